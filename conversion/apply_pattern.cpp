@@ -1,0 +1,191 @@
+#include "apply_pattern.h"
+
+#include "number_to_text.h"
+#include "text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace conversion {
+namespace {
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// No double has more integer digits than this; a text beyond it is no value the program shows.
+constexpr std::int64_t MaxIntegerDigits = 309;
+constexpr std::size_t MaxDecimals = 32;
+
+struct Layout {
+    std::size_t decimals = 0; // "#" after the point
+    std::size_t group = 0;    // digits after the blank of the integer part, 0 without grouping
+};
+
+Layout ReadPattern(std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const auto integer = pattern.substr(0, point);
+    const auto blank = integer.rfind(' ');
+    Layout layout;
+    if (blank != std::string_view::npos) {
+        layout.group = static_cast<std::size_t>(std::ranges::count(integer.substr(blank + 1), '#'));
+    }
+    if (point != std::string_view::npos) {
+        layout.decimals = std::min<std::size_t>(
+            static_cast<std::size_t>(std::ranges::count(pattern.substr(point + 1), '#')),
+            MaxDecimals);
+    }
+    return layout;
+}
+
+// A number text taken apart: its digits without the point, and where the point falls among
+// them once the exponent is applied (digit i weighs 10^(pointAt - 1 - i)).
+struct Decimal {
+    bool negative = false;
+    std::string_view integer;
+    std::string_view fraction;
+    std::int64_t pointAt = 0;
+
+    char digit(std::int64_t i) const {
+        if (i < 0) {
+            return '0';
+        }
+        const auto at = static_cast<std::size_t>(i);
+        if (at < integer.size()) {
+            return integer[at];
+        }
+        return at - integer.size() < fraction.size() ? fraction[at - integer.size()] : '0';
+    }
+};
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+std::optional<Decimal> ReadDecimal(std::string_view text) {
+    Decimal number;
+    std::size_t at = 0;
+    if (at < text.size() && text[at] == '-') {
+        number.negative = true;
+        ++at;
+    }
+    const std::size_t integerEnd = SkipDigits(text, at);
+    number.integer = text.substr(at, integerEnd - at);
+    at = integerEnd;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, at + 1);
+        number.fraction = text.substr(at + 1, fractionEnd - at - 1);
+        if (number.fraction.empty()) {
+            return std::nullopt;
+        }
+        at = fractionEnd;
+    }
+    if (number.integer.empty() && number.fraction.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        bool negative = false;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negative = text[at] == '-';
+            ++at;
+        }
+        const std::size_t exponentEnd = SkipDigits(text, at);
+        if (exponentEnd == at) {
+            return std::nullopt;
+        }
+        // Saturated: an exponent this large already puts the value out of every range.
+        for (; at < exponentEnd; ++at) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[at] - '0'), 1'000'000'000'000);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    number.pointAt = static_cast<std::int64_t>(number.integer.size()) + exponent;
+    return number;
+}
+
+} // namespace
+
+std::string ApplyPattern(std::string_view value, std::string_view pattern) {
+    const auto number = ReadDecimal(value);
+    if (!number) {
+        return {};
+    }
+    const Layout layout = ReadPattern(pattern);
+    const auto decimals = static_cast<std::int64_t>(layout.decimals);
+
+    std::int64_t lead = 0; // first nonzero digit
+    const auto digitCount =
+        static_cast<std::int64_t>(number->integer.size() + number->fraction.size());
+    while (lead < digitCount && number->digit(lead) == '0') {
+        ++lead;
+    }
+    const std::int64_t integerDigits = std::max<std::int64_t>(number->pointAt - lead, 0);
+    if (integerDigits > MaxIntegerDigits) {
+        return {};
+    }
+
+    // Integer digits then decimals, with one slot in front for a carry out of the rounding.
+    std::array<char, 1 + MaxIntegerDigits + MaxDecimals> digits{};
+    std::size_t size = 1;
+    digits[0] = '0';
+    for (std::int64_t i = number->pointAt - integerDigits; i < number->pointAt + decimals; ++i) {
+        digits[size++] = number->digit(i);
+    }
+    if (number->digit(number->pointAt + decimals) >= '5') {
+        std::size_t at = size;
+        while (digits[--at] == '9') {
+            digits[at] = '0';
+        }
+        ++digits[at];
+    }
+
+    const std::string_view all{digits.data(), size};
+    std::string_view integer = all.substr(0, all.size() - layout.decimals);
+    std::string_view fraction = all.substr(integer.size());
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    if (integer.empty() && fraction.empty()) {
+        return "0";
+    }
+
+    std::array<char, 4 + MaxIntegerDigits + MaxDecimals> text{};
+    std::size_t length = 0;
+    const auto put = [&](std::string_view part) {
+        std::ranges::copy(part, text.begin() + static_cast<std::ptrdiff_t>(length));
+        length += part.size();
+    };
+    if (number->negative) {
+        put("-");
+    }
+    if (integer.empty()) {
+        put("0");
+    } else if (layout.group > 0 && integer.size() > layout.group) {
+        put(integer.substr(0, integer.size() - layout.group));
+        put(" ");
+        put(integer.substr(integer.size() - layout.group));
+    } else {
+        put(integer);
+    }
+    if (!fraction.empty()) {
+        put(".");
+        put(fraction);
+    }
+    return std::string(text.data(), length);
+}
+
+std::string ApplyPattern(double value, std::string_view pattern) {
+    return ApplyPattern(TrimLeft(NumberToText(value)), pattern);
+}
+
+} // namespace conversion

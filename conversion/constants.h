@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace conversion {
+
+/// Millimetres in one inch.
+inline constexpr double MmPerInch = 25.4;
+
+/// The display pattern of every result: digits grouped by a blank before the last three, at most
+/// six decimals.
+inline constexpr std::string_view ResultPattern = "# ###.######";
+
+} // namespace conversion

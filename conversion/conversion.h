@@ -1,0 +1,23 @@
+#pragma once
+
+// The two conversions of the converter, from the text of an entry box to the text of its result
+// box. They read nothing but their argument, keep nothing between calls and never throw, so the
+// window can call them on every keystroke with whatever the box holds. Entries are UTF-8;
+// results are ASCII.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace conversion {
+
+/// The rejection of an inch entry that is in neither of its two forms.
+struct FormatError {};
+
+/// The millimetre text of an inch entry, decimal (1.25) or whole inches, a point and a fraction
+/// (1.3/8, 3/8, .3/8); FormatError for an entry that holds "./" or begins with "/". A
+/// computation that fails (a zero denominator, a value beyond the range of a double) gives an
+/// empty text.
+std::variant<std::string, FormatError> InchToMm(std::string_view entry);
+
+} // namespace conversion

@@ -1,0 +1,88 @@
+#include "conversion/conversion.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <variant>
+
+using namespace conversion;
+
+namespace {
+
+struct Case {
+    std::string_view entry;
+    std::string_view shown;
+};
+
+constexpr Case Cases[] = {
+    // Fractions, with and without whole inches.
+    {"1.3/8", "34.925"},
+    {"1.3/16", "30.1625"},
+    {"3/8", "9.525"},
+    {".3/8", "9.525"},
+    {"0.5/4", "31.75"},
+    {"2.1/64", "51.196875"},
+    // Decimals.
+    {"1.5", "38.1"},
+    {".5", "12.7"},
+    {"2", "50.8"},
+    {"1.", "25.4"},
+    {"1..5", "25.4"},
+    {"0.01", "0.254"},
+    {"40", "1 016"},
+    {"1239", "31 470.6"},
+    {"0", "0"},
+    {"abc", "0"},
+    {".", "0"},
+    {"1e-9", "0"},
+    {"1e3", "25 400"},
+    // A negative length: the sign covers the fraction too.
+    {"-1.3/8", "-34.925"},
+    {"-.3/8", "-9.525"},
+    {"-0.3/8", "-9.525"},
+    {"-3/8", "-9.525"},
+    {"-1.5", "-38.1"},
+    {"1.-3/8", "15.875"},
+    // A slash before the point, and text after the first slash.
+    {"3/8.5", "76.2"},
+    {"1/2.", "25.4"},
+    {"1.3/8/2", "34.925"},
+    {"1.3/8abc", "34.925"},
+    // A fraction still being typed, and computations that fail: nothing shown.
+    {"1.3/", ""},
+    {"3/", ""},
+    {"", ""},
+    {"1/0", ""},
+    {"1.3/0", ""},
+    {"2.0/0", ""},
+    {"1.3/ ", ""},
+    {"1e400", ""},
+    {"1e400.3/8", ""},
+    {"1.3/1e-400", ""},
+    {"1e307", ""},
+};
+
+} // namespace
+
+TEST(inch_to_mm_test, converts_inches_to_millimetres) {
+    for (const auto& c : Cases) {
+        const auto result = InchToMm(c.entry);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.entry;
+        EXPECT_EQ(c.shown, std::get<std::string>(result)) << '"' << c.entry << '"';
+    }
+}
+
+TEST(inch_to_mm_test, rejects_a_point_before_a_slash_and_a_leading_slash) {
+    for (const std::string_view entry : {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./"}) {
+        EXPECT_TRUE(std::holds_alternative<FormatError>(InchToMm(entry))) << entry;
+    }
+}
+
+TEST(inch_to_mm_test, entries_beyond_sixteen_bit_positions_convert) {
+    const std::string longWhole = std::string(40000, '0') + "1.3/8";
+    EXPECT_EQ("34.925", std::get<std::string>(InchToMm(longWhole)));
+    const std::string longTail = "1.3/8" + std::string(40000, 'x');
+    EXPECT_EQ("34.925", std::get<std::string>(InchToMm(longTail)));
+    const std::string longDigits(1 << 20, '9');
+    EXPECT_EQ("", std::get<std::string>(InchToMm(longDigits)));
+}
