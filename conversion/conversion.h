@@ -20,4 +20,9 @@ struct FormatError {};
 /// empty text.
 std::variant<std::string, FormatError> InchToMm(std::string_view entry);
 
+/// The inch text of a millimetre entry: whole inches, a point and a fraction in lowest terms
+/// (1.3/8, 3/8) where the value is a multiple of 1/64 inch, else a decimal by ResultPattern. A
+/// value beyond the range of a double gives an empty text.
+std::string MmToInch(std::string_view entry);
+
 } // namespace conversion

@@ -1,0 +1,113 @@
+#include "conversion/conversion.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+using namespace conversion;
+
+namespace {
+
+struct Case {
+    std::string_view entry;
+    std::string_view shown;
+};
+
+constexpr Case Cases[] = {
+    // Found: multiples of 1/64 inch, in lowest terms.
+    {"9.525", "3/8"},
+    {"34.925", "1.3/8"},
+    {"12.7", "1/2"},
+    {"19.05", "3/4"},
+    {"15.875", "5/8"},
+    {"3.175", "1/8"},
+    {"0.396875", "1/64"},
+    {"50.403125", "1.63/64"},
+    {"-9.525", "-.3/8"},
+    {"-34.925", "-1.3/8"},
+    // Not found: decimals, whole inches among them.
+    {"25.4", "1"},
+    {"50.8", "2"},
+    {"-25.4", "-1"},
+    {"0.1984375", "0.007813"},
+    {"1", "0.03937"},
+    {"0", "0"},
+    {"abc", "0"},
+    {"", ""},
+    {"25400", "1 000"},
+    // A trailing point: no fraction searched.
+    {"25.", "0.984252"},
+    {"9.525.", "3/8"},
+    {"12.7.", "1/2"},
+    // Exponent forms are decimals, never fractions.
+    {"3.81e17", "15000000000000 000"},
+    {"0.00025", "0.00001"},
+    {"1e-20", "0"},
+    // A read beyond the double range: nothing shown.
+    {"1e400", ""},
+    {"-1e400", ""},
+    {"1e400.", ""},
+};
+
+} // namespace
+
+TEST(mm_to_inch_test, converts_millimetres_to_inches) {
+    for (const auto& c : Cases) {
+        EXPECT_EQ(c.shown, MmToInch(c.entry)) << '"' << c.entry << '"';
+    }
+}
+
+TEST(mm_to_inch_test, entries_beyond_sixteen_bit_positions_convert) {
+    const std::string longTail = "9.525" + std::string(40000, 'x');
+    EXPECT_EQ("3/8", MmToInch(longTail));
+    const std::string longPoint = std::string(40000, '0') + "25.";
+    EXPECT_EQ("0.984252", MmToInch(longPoint));
+}
+
+namespace {
+
+// The entry that writes `sixtyFourths` of an inch in the inch column's own form.
+std::string CanonicalEntry(bool negative, int whole, int sixtyFourths) {
+    int numerator = sixtyFourths;
+    int denominator = 64;
+    while (numerator != 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+    std::string entry = negative ? "-" : "";
+    if (numerator == 0) {
+        return entry + std::to_string(whole);
+    }
+    if (whole != 0) {
+        entry += std::to_string(whole);
+    }
+    if (whole != 0 || negative) {
+        entry += ".";
+    }
+    return entry + std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+std::string WithoutBlanks(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+} // namespace
+
+TEST(mm_to_inch_test, the_two_columns_are_each_others_inverse) {
+    for (int whole = 0; whole <= 2000; ++whole) {
+        for (int k = 0; k < 64; ++k) {
+            for (const bool negative : {false, true}) {
+                if (negative && whole == 0 && k == 0) {
+                    continue;
+                }
+                const std::string entry = CanonicalEntry(negative, whole, k);
+                const auto mm = InchToMm(entry);
+                ASSERT_TRUE(std::holds_alternative<std::string>(mm)) << entry;
+                const std::string back = MmToInch(WithoutBlanks(std::get<std::string>(mm)));
+                ASSERT_EQ(WithoutBlanks(entry), WithoutBlanks(back))
+                    << entry << " -> " << std::get<std::string>(mm);
+            }
+        }
+    }
+}
