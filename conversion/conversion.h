@@ -3,7 +3,8 @@
 // The two conversions of the converter, from the text of an entry box to the text of its result
 // box. They read nothing but their argument, keep nothing between calls and never throw, so the
 // window can call them on every keystroke with whatever the box holds. Entries are UTF-8;
-// results are ASCII.
+// results are ASCII. Both read an entry as NormaliseEntry gives it, so a decimal comma, digits
+// grouped by blanks and, for inches, a mixed number such as "1 3/8" are taken as meant.
 
 #include <string>
 #include <string_view>

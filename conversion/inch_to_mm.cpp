@@ -1,6 +1,7 @@
 #include "apply_pattern.h"
 #include "constants.h"
 #include "conversion.h"
+#include "normalise.h"
 #include "number_to_text.h"
 #include "read_number.h"
 #include "text.h"
@@ -36,9 +37,7 @@ std::optional<double> DecimalToMm(std::string_view entry) {
     return *inches * MmPerInch;
 }
 
-} // namespace
-
-std::variant<std::string, FormatError> InchToMm(std::string_view entry) {
+std::variant<std::string, FormatError> Convert(std::string_view entry) {
     const std::size_t dot = FindFirst(entry, ".");
     const std::size_t slash = FindFirst(entry, "/");
     if (FindFirst(entry, "./") != 0 || slash == 1) {
@@ -73,6 +72,12 @@ std::variant<std::string, FormatError> InchToMm(std::string_view entry) {
         return ApplyPattern(ShortText{"0"}.append(number), ResultPattern);
     }
     return ApplyPattern(number, ResultPattern);
+}
+
+} // namespace
+
+std::variant<std::string, FormatError> InchToMm(std::string_view entry) {
+    return Convert(NormaliseEntry(entry, Column::Inches));
 }
 
 } // namespace conversion

@@ -1,6 +1,7 @@
 #include "apply_pattern.h"
 #include "constants.h"
 #include "conversion.h"
+#include "normalise.h"
 #include "number_to_text.h"
 #include "read_number.h"
 #include "text.h"
@@ -64,9 +65,7 @@ std::string CleanUp(std::string result) {
     return result;
 }
 
-} // namespace
-
-std::string MmToInch(std::string_view entry) {
+std::string Convert(std::string_view entry) {
     if (entry.empty()) {
         return {};
     }
@@ -84,6 +83,12 @@ std::string MmToInch(std::string_view entry) {
         return CleanUp(std::move(*fraction));
     }
     return CleanUp(ApplyPattern(*inches, ResultPattern));
+}
+
+} // namespace
+
+std::string MmToInch(std::string_view entry) {
+    return Convert(NormaliseEntry(entry, Column::Millimetres));
 }
 
 } // namespace conversion

@@ -60,6 +60,17 @@ constexpr Case Cases[] = {
     {"1e400.3/8", ""},
     {"1.3/1e-400", ""},
     {"1e307", ""},
+    // Entries as people write them: a decimal comma, mixed numbers, grouped digits.
+    {"1,5", "38.1"},
+    {"1,3/8", "34.925"},
+    {"1 3/8", "34.925"},
+    {"1-3/8", "34.925"},
+    {"-1 3/8", "-34.925"},
+    {"12 5/16", "312.7375"},
+    {"1 016", "25 806.4"},
+    {"1 3", "25.4"},
+    {"1 3/", ""},
+    {"1e-3/8", "0.003175"},
 };
 
 } // namespace
@@ -73,7 +84,8 @@ TEST(inch_to_mm_test, converts_inches_to_millimetres) {
 }
 
 TEST(inch_to_mm_test, rejects_a_point_before_a_slash_and_a_leading_slash) {
-    for (const std::string_view entry : {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./"}) {
+    for (const std::string_view entry :
+         {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./", "1,/8", "1,/", "/,5"}) {
         EXPECT_TRUE(std::holds_alternative<FormatError>(InchToMm(entry))) << entry;
     }
 }

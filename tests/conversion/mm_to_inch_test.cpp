@@ -47,6 +47,13 @@ constexpr Case Cases[] = {
     {"1e400", ""},
     {"-1e400", ""},
     {"1e400.", ""},
+    // Entries as people write them: a decimal comma and grouped digits.
+    {"9,525", "3/8"},
+    {"25,", "0.984252"},
+    {"1 016", "40"},
+    {"1\u202F016", "40"},
+    {"1 016,5", "40.019685"},
+    {"1 3/8", "0.03937"},
 };
 
 } // namespace

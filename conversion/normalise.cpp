@@ -1,0 +1,106 @@
+#include "normalise.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace conversion {
+namespace {
+
+constexpr std::string_view NoBreakSpace = "\u00A0";
+constexpr std::string_view NarrowNoBreakSpace = "\u202F";
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Bytes of the digit-group blank that starts at `at`, 0 if none does.
+std::size_t GroupBlankAt(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with(' ')) {
+        return 1;
+    }
+    if (rest.starts_with(NoBreakSpace)) {
+        return NoBreakSpace.size();
+    }
+    return rest.starts_with(NarrowNoBreakSpace) ? NarrowNoBreakSpace.size() : 0;
+}
+
+// Bytes of the blank that ends just before `end`, 0 if none does.
+std::size_t BlankEndingAt(std::string_view text, std::size_t end) {
+    const std::string_view head = text.substr(0, end);
+    if (head.ends_with(' ') || head.ends_with('\t')) {
+        return 1;
+    }
+    if (head.ends_with(NoBreakSpace)) {
+        return NoBreakSpace.size();
+    }
+    return head.ends_with(NarrowNoBreakSpace) ? NarrowNoBreakSpace.size() : 0;
+}
+
+// "1 3/8" and "1-3/8" as "1.3/8": the blanks or hyphen between whole inches and numerator.
+void JoinMixedNumber(std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) {
+        return;
+    }
+    const std::string_view head = std::string_view{text}.substr(0, slash);
+    if (head.find('.') != std::string_view::npos) {
+        return;
+    }
+    std::size_t numerator = slash;
+    while (numerator > 0 && IsDigit(head[numerator - 1])) {
+        --numerator;
+    }
+    if (numerator == slash) {
+        return;
+    }
+    std::size_t separator = numerator;
+    if (separator > 0 && head[separator - 1] == '-') {
+        --separator;
+    } else {
+        while (const std::size_t blank = BlankEndingAt(head, separator)) {
+            separator -= blank;
+        }
+    }
+    if (separator == numerator || separator == 0 || !IsDigit(head[separator - 1])) {
+        return;
+    }
+    text[separator] = '.';
+    text.erase(separator + 1, numerator - separator - 1);
+}
+
+// "1 016" as "1016": drops the blanks that group digits by three. The text is compacted in
+// place: every write lands at least two bytes behind the byte read, so the digit before a
+// blank and the group after it are still the entry's own.
+void UngroupDigits(std::string& text) {
+    const std::string_view source = text;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < source.size();) {
+        const std::size_t blank = at > 0 && IsDigit(source[at - 1]) ? GroupBlankAt(source, at) : 0;
+        if (blank > 0) {
+            const std::string_view group = source.substr(at + blank, 4);
+            const bool threeDigits =
+                group.size() >= 3 && std::all_of(group.begin(), group.begin() + 3, IsDigit);
+            if (threeDigits && (group.size() == 3 || !IsDigit(group[3]))) {
+                at += blank;
+                continue;
+            }
+        }
+        text[kept++] = source[at++];
+    }
+    text.resize(kept);
+}
+
+} // namespace
+
+std::string NormaliseEntry(std::string_view entry, Column column) {
+    std::string text{entry};
+    std::ranges::replace(text, ',', '.');
+    if (column == Column::Inches) {
+        JoinMixedNumber(text);
+    }
+    UngroupDigits(text);
+    return text;
+}
+
+} // namespace conversion
