@@ -1,0 +1,358 @@
+// The converter window, driven through real key events on the offscreen platform.
+
+#include "french.h"
+#include "mainfrm.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// What one error box showed, recorded as it opened.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString entryWhenShown;
+};
+
+// Closes every error box with its OK button as soon as it opens, and records what it showed.
+class ErrorBoxCloser : public QObject {
+public:
+    explicit ErrorBoxCloser(const QLineEdit* entry) : m_entry(entry) {
+        connect(&m_timer, &QTimer::timeout, this, &ErrorBoxCloser::closeOpenBox);
+        m_timer.start(5);
+    }
+    QList<SeenBox> seen;
+
+private:
+    void closeOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                     m_entry->text()});
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    const QLineEdit* m_entry;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class MainfrmTest : public QObject {
+    Q_OBJECT
+
+private:
+    QLineEdit* box(const char* name) const {
+        return m_form->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QLabel* label(const char* name) const {
+        return m_form->findChild<QLabel*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<Mainfrm> m_form;
+
+private slots:
+    void init() {
+        m_form = std::make_unique<Mainfrm>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup() { m_form.reset(); }
+
+    void inchEntryConvertsAtEveryKey() {
+        const QStringList expected{"25.4", "25.4", "33.02", "", "34.925"};
+        const QString keys = QStringLiteral("1.3/8");
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(box("Text1"), keys[i].toLatin1());
+            QCOMPARE(box("Text1")->text(), keys.left(i + 1));
+            QCOMPARE(box("Text3")->text(), expected[i]);
+        }
+    }
+
+    void millimetreEntryConvertsAtEveryKey_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("inches");
+        QTest::newRow("one inch") << "25.4"
+                                  << "1";
+        QTest::newRow("one and three eighths") << "34.925"
+                                               << "1.3/8";
+        QTest::newRow("negative half inch") << "-12.7"
+                                            << "-.1/2";
+        QTest::newRow("no multiple of 1/64") << "1"
+                                             << "0.03937";
+        QTest::newRow("decimal comma") << "25,4"
+                                       << "1";
+    }
+    void millimetreEntryConvertsAtEveryKey() {
+        QFETCH(QString, keys);
+        QFETCH(QString, inches);
+        QTest::keyClicks(box("Text2"), keys);
+        QCOMPARE(box("Text4")->text(), inches);
+        QCOMPARE(box("Text3")->text(), QString());
+    }
+
+    void pointBeforeSlashOpensErrorBoxAndSelectsEntry() {
+        ErrorBoxCloser closer(box("Text1"));
+        QTest::keyClicks(box("Text1"), "1.");
+        QCOMPARE(closer.seen.size(), 0);
+        QTest::keyClick(box("Text1"), '/');
+        QCOMPARE(closer.seen.size(), 1);
+        const SeenBox& seen = closer.seen.first();
+        QCOMPARE(seen.title, "Erreur de saisie");
+        QCOMPARE(seen.text, "Le format de saisie est : \r\nxx.yy/zz ou xx.yy");
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.entryWhenShown, "1./");
+
+        QTRY_VERIFY(box("Text1")->hasFocus());
+        QCOMPARE(box("Text1")->selectedText(), "1./");
+        QCOMPARE(box("Text3")->text(), "25.4");
+
+        // The selection is what the next key replaces.
+        QTest::keyClick(box("Text1"), '2');
+        QCOMPARE(box("Text1")->text(), "2");
+        QCOMPARE(box("Text3")->text(), "50.8");
+        QCOMPARE(closer.seen.size(), 1);
+    }
+
+    void leadingSlashOpensErrorBoxAtOnce() {
+        ErrorBoxCloser closer(box("Text1"));
+        QTest::keyClick(box("Text1"), '/');
+        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(box("Text1")->selectedText(), "/");
+        QCOMPARE(box("Text3")->text(), QString());
+    }
+
+    void pastedRejectedEntryOpensErrorBox() {
+        ErrorBoxCloser closer(box("Text1"));
+        QApplication::clipboard()->setText(QStringLiteral("12./16"));
+        QTest::keyClick(box("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(box("Text1")->selectedText(), "12./16");
+    }
+
+    void deletingWholeEntryEmptiesResult_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("inches") << "Text1"
+                                << "Text3";
+        QTest::newRow("millimetres") << "Text2"
+                                     << "Text4";
+    }
+    void deletingWholeEntryEmptiesResult() {
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        QTest::keyClicks(entryBox, "12");
+        QVERIFY(!resultBox->text().isEmpty());
+        QTest::keyClick(entryBox, Qt::Key_Backspace);
+        QVERIFY(!resultBox->text().isEmpty());
+        QTest::keyClick(entryBox, Qt::Key_Backspace);
+        QCOMPARE(entryBox->text(), QString());
+        QCOMPARE(resultBox->text(), QString());
+    }
+
+    void replacingSelectionRaisesOneChange() {
+        QTest::keyClicks(box("Text1"), "1.3/8");
+        box("Text1")->selectAll();
+        QSignalSpy changes(box("Text1"), &QLineEdit::textChanged);
+        QTest::keyClick(box("Text1"), '2');
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().first().toString(), "2");
+        QCOMPARE(box("Text3")->text(), "50.8");
+    }
+
+    void programSetTextConverts() {
+        box("Text1")->setText(QStringLiteral("1 3/8"));
+        QCOMPARE(box("Text3")->text(), "34.925");
+        box("Text2")->setText(QStringLiteral("1 016"));
+        QCOMPARE(box("Text4")->text(), "40");
+    }
+
+    void entriesHaveNoLengthLimit() {
+        const QString entry(100'000, QLatin1Char('1'));
+        box("Text1")->setText(entry);
+        QCOMPARE(box("Text1")->text().size(), entry.size());
+        box("Text2")->setText(entry);
+        QCOMPARE(box("Text2")->text().size(), entry.size());
+    }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Label1") << "Label1" << QRect(8, 8, 233, 25);
+        QTest::newRow("Label4") << "Label4" << QRect(232, 8, 17, 17);
+        QTest::newRow("Label2") << "Label2" << QRect(16, 40, 97, 17);
+        QTest::newRow("Label3") << "Label3" << QRect(136, 40, 97, 17);
+        QTest::newRow("Text1") << "Text1" << QRect(8, 56, 113, 19);
+        QTest::newRow("Text2") << "Text2" << QRect(128, 56, 113, 19);
+        QTest::newRow("Text3") << "Text3" << QRect(8, 80, 113, 19);
+        QTest::newRow("Text4") << "Text4" << QRect(128, 80, 113, 19);
+    }
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto* widget = m_form->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void window() {
+        QCOMPARE(m_form->objectName(), "mainfrm");
+        QCOMPARE(m_form->windowTitle(), "Convertisseur mm <> in");
+        QCOMPARE(m_form->size(), QSize(249, 105));
+        QCOMPARE(m_form->minimumSize(), QSize(249, 105));
+        QCOMPARE(m_form->maximumSize(), QSize(249, 105));
+        const Qt::WindowFlags flags = m_form->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        const QList<QSize> iconSizes = m_form->windowIcon().availableSizes();
+        QCOMPARE(iconSizes, QList<QSize>{QSize(32, 32)});
+        // Centred on its screen, give or take the window frame, whose size is known only once
+        // shown.
+        const QPoint offCentre =
+            m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();
+        const QSize frame = m_form->frameGeometry().size() - m_form->size();
+        QVERIFY2(qAbs(offCentre.x()) <= frame.width() + 1 &&
+                     qAbs(offCentre.y()) <= frame.height() + 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void captionsAndFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("pointSize"); // 0: the window's default font
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Label1") << "Label1"
+                                << "Conversion " << 14.25 << false;
+        QTest::newRow("Label4") << "Label4"
+                                << "©" << 0.0 << false;
+        QTest::newRow("Label2") << "Label2"
+                                << "Pouces / Millimètres" << 8.25 << false;
+        QTest::newRow("Label3") << "Label3"
+                                << "Millimètres / Pouces" << 8.25 << false;
+        QTest::newRow("Text1") << "Text1"
+                               << "" << 0.0 << false;
+        QTest::newRow("Text2") << "Text2"
+                               << "" << 8.25 << false;
+        QTest::newRow("Text3") << "Text3"
+                               << "" << 8.25 << true;
+        QTest::newRow("Text4") << "Text4"
+                               << "" << 8.25 << true;
+    }
+    void captionsAndFonts() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(double, pointSize);
+        QFETCH(bool, bold);
+        auto* widget = m_form->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        const QString text = qobject_cast<QLabel*>(widget) != nullptr
+                                 ? qobject_cast<QLabel*>(widget)->text()
+                                 : qobject_cast<QLineEdit*>(widget)->text();
+        QCOMPARE(text, caption);
+        if (pointSize == 0.0) {
+            QCOMPARE(widget->font(), m_form->font());
+        } else {
+            QCOMPARE(widget->font().family(), "Arial");
+            QCOMPARE(widget->font().pointSizeF(), pointSize);
+            QCOMPARE(widget->font().bold(), bold);
+        }
+    }
+
+    void labelsAlignedAndTooltips() {
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            QCOMPARE(label(name)->alignment(), Qt::AlignCenter);
+        }
+        QCOMPARE(box("Text1")->toolTip(), " Entrée =  Pouce . fraction ou Pouce . décimal ");
+        QVERIFY(!label("Label4")->toolTip().isEmpty());
+    }
+
+    void focusAndTabOrder() {
+        QVERIFY(box("Text1")->hasFocus());
+        QTest::keyClick(m_form.get(), Qt::Key_Tab);
+        QVERIFY(box("Text2")->hasFocus());
+        QTest::keyClick(m_form.get(), Qt::Key_Tab);
+        QVERIFY(box("Text1")->hasFocus());
+        QTest::keyClick(m_form.get(), Qt::Key_Backtab);
+        QVERIFY(box("Text2")->hasFocus());
+    }
+
+    void resultBoxesTakeNoInputAndStayLegible_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Text3") << "Text3";
+        QTest::newRow("Text4") << "Text4";
+    }
+    void resultBoxesTakeNoInputAndStayLegible() {
+        QFETCH(QString, name);
+        QLineEdit* result = box(name.toLatin1().constData());
+        QVERIFY(!result->isEnabled());
+        QVERIFY(result->isReadOnly());
+        QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(result, Qt::LeftButton);
+        QTest::keyClicks(result, "12");
+        QCOMPARE(result->text(), QString());
+        QCOMPARE(result->palette().color(QPalette::Disabled, QPalette::Text),
+                 box("Text1")->palette().color(QPalette::Active, QPalette::Text));
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("Text1") << "Text1"
+                               << "Pouces";
+        QTest::newRow("Text2") << "Text2"
+                               << "Millimètres";
+        QTest::newRow("Text3") << "Text3"
+                               << "Millimètres, résultat";
+        QTest::newRow("Text4") << "Text4"
+                               << "Pouces, résultat";
+    }
+    void accessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(box(name.toLatin1().constData()));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+
+    void contextMenuIsFrench() {
+        std::unique_ptr<QMenu> menu(box("Text1")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+        QVERIFY2(texts.contains("Copier") && texts.contains("Coller"),
+                 qPrintable(texts.join(QLatin1String(", "))));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (!InstallFrenchTranslation(application)) {
+        qWarning("Qt's French translation is not installed");
+    }
+    MainfrmTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mainfrm_test.moc"

@@ -1,0 +1,12 @@
+#include "french.h"
+#include "mainfrm.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    InstallFrenchTranslation(application);
+    Mainfrm window;
+    window.show();
+    return QApplication::exec();
+}
