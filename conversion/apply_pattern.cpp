@@ -1,5 +1,6 @@
 #include "apply_pattern.h"
 
+#include "constants.h"
 #include "number_to_text.h"
 #include "text.h"
 
@@ -25,7 +26,7 @@ struct Layout {
     std::size_t group = 0;    // digits after the blank of the integer part, 0 without grouping
 };
 
-Layout ReadPattern(std::string_view pattern) {
+constexpr Layout ReadPattern(std::string_view pattern) {
     const auto point = pattern.find('.');
     const auto integer = pattern.substr(0, point);
     const auto blank = integer.rfind(' ');
@@ -60,6 +61,29 @@ struct Decimal {
         return at - integer.size() < fraction.size() ? fraction[at - integer.size()] : '0';
     }
 };
+
+// Writes the digits `from` to `to` (exclusive) of `number`, zeros outside its digits, and returns
+// the end of what it wrote: whole runs at a time, since the window can start or end anywhere.
+char* CopyDigits(const Decimal& number, std::int64_t from, std::int64_t to, char* out) {
+    // The part of the window that falls on `digits`, the run of digits from position `start`.
+    const auto run = [&](std::string_view digits, std::int64_t start) {
+        const std::int64_t stop = std::min(to, start + static_cast<std::int64_t>(digits.size()));
+        if (from < stop) {
+            const auto skip = static_cast<std::size_t>(from - start);
+            const auto count = static_cast<std::size_t>(stop - from);
+            out = std::copy_n(digits.data() + skip, count, out);
+            from = stop;
+        }
+    };
+    if (from < 0) {
+        const std::int64_t stop = std::min<std::int64_t>(to, 0);
+        out = std::fill_n(out, stop - from, '0');
+        from = stop;
+    }
+    run(number.integer, 0);
+    run(number.fraction, static_cast<std::int64_t>(number.integer.size()));
+    return std::fill_n(out, std::max<std::int64_t>(to - from, 0), '0');
+}
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at])) {
@@ -121,27 +145,33 @@ std::string ApplyPattern(std::string_view value, std::string_view pattern) {
     if (!number) {
         return {};
     }
-    const Layout layout = ReadPattern(pattern);
+    // Every result has the same pattern: read once, at compile time.
+    static constexpr Layout ResultLayout = ReadPattern(ResultPattern);
+    const Layout layout = pattern == ResultPattern ? ResultLayout : ReadPattern(pattern);
     const auto decimals = static_cast<std::int64_t>(layout.decimals);
 
-    std::int64_t lead = 0; // first nonzero digit
-    const auto digitCount =
-        static_cast<std::int64_t>(number->integer.size() + number->fraction.size());
-    while (lead < digitCount && number->digit(lead) == '0') {
-        ++lead;
+    // The first nonzero digit.
+    const auto nonzero = [](std::string_view part) {
+        return static_cast<std::int64_t>(std::min(part.find_first_not_of('0'), part.size()));
+    };
+    std::int64_t lead = nonzero(number->integer);
+    if (lead == static_cast<std::int64_t>(number->integer.size())) {
+        lead += nonzero(number->fraction);
     }
     const std::int64_t integerDigits = std::max<std::int64_t>(number->pointAt - lead, 0);
     if (integerDigits > MaxIntegerDigits) {
         return {};
     }
 
-    // Integer digits then decimals, with one slot in front for a carry out of the rounding.
-    std::array<char, 1 + MaxIntegerDigits + MaxDecimals> digits{};
-    std::size_t size = 1;
+    // Integer digits then decimals, with one slot in front for a carry out of the rounding. Left
+    // uninitialised, like `text` below: only what is written is read, and clearing them both
+    // cost more than the rest of the function on a short value.
+    std::array<char, 1 + MaxIntegerDigits + MaxDecimals> digits;
     digits[0] = '0';
-    for (std::int64_t i = number->pointAt - integerDigits; i < number->pointAt + decimals; ++i) {
-        digits[size++] = number->digit(i);
-    }
+    const auto size =
+        static_cast<std::size_t>(CopyDigits(*number, number->pointAt - integerDigits,
+                                            number->pointAt + decimals, digits.data() + 1) -
+                                 digits.data());
     if (number->digit(number->pointAt + decimals) >= '5') {
         std::size_t at = size;
         while (digits[--at] == '9') {
@@ -159,7 +189,7 @@ std::string ApplyPattern(std::string_view value, std::string_view pattern) {
         return "0";
     }
 
-    std::array<char, 4 + MaxIntegerDigits + MaxDecimals> text{};
+    std::array<char, 4 + MaxIntegerDigits + MaxDecimals> text;
     std::size_t length = 0;
     const auto put = [&](std::string_view part) {
         std::ranges::copy(part, text.begin() + static_cast<std::ptrdiff_t>(length));

@@ -77,7 +77,8 @@ std::variant<std::string, FormatError> Convert(std::string_view entry) {
 } // namespace
 
 std::variant<std::string, FormatError> InchToMm(std::string_view entry) {
-    return Convert(NormaliseEntry(entry, Column::Inches));
+    std::string mended;
+    return Convert(NormaliseEntry(entry, Column::Inches, mended));
 }
 
 } // namespace conversion

@@ -7,6 +7,7 @@
 #include "text.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace conversion {
@@ -25,30 +26,40 @@ std::optional<ShortText> InchText(std::string_view mm) {
     return ShortText{TrimLeft(NumberToText(*value / MmPerInch))};
 }
 
-// "1.3/8", "-.3/8" or "3/8" when the fractional part of `inches` is a multiple of 1/64.
+// "1.3/8", "1000.3/8", "-.3/8" or "3/8" when the fractional part of `inches` is a multiple of
+// 1/64.
 std::optional<std::string> FractionText(std::string_view inches) {
     const std::size_t dot = FindFirst(inches, ".");
     // An exponent form holds no fraction to find, and its point is not the units' point.
     if (dot == 0 || FindFirst(inches, "E") != 0) {
         return std::nullopt;
     }
-    const auto fraction = ReadNumber(MidPart(inches, dot));
-    if (!fraction) {
+    // The fractional digits over their power of ten, in whole numbers: exact, like the double
+    // they would read as, without a second read of the text. The text has no trailing zeros and
+    // 1/2^n has n decimals, so a multiple of 1/64 has at most MaxSteps of them.
+    const std::string_view digits = MidPart(inches, dot + 1);
+    if (Length(digits) > MaxSteps) {
         return std::nullopt;
     }
-    double doubled = *fraction;
+    std::int64_t doubled = 0;
+    std::int64_t one = 1;
+    for (const char c : digits) {
+        doubled = doubled * 10 + (c - '0');
+        one *= 10;
+    }
     for (int step = 1; step <= MaxSteps; ++step) {
         doubled += doubled;
-        if (std::floor(doubled) == doubled) {
-            // Stopping at the first whole multiple leaves an odd numerator: lowest terms.
+        if (doubled % one == 0) {
+            // Stopping at the first whole multiple leaves an odd numerator: lowest terms. The
+            // whole inches are written as the entry form has them, ungrouped ("1000.3/8"); below
+            // one inch, only a negative fraction keeps its point ("-.3/8").
             std::string text{LeftPart(inches, dot)};
-            text.append(WholeToText(doubled))
+            if (text == ".") {
+                text.clear();
+            }
+            return text.append(WholeToText(static_cast<double>(doubled / one)))
                 .append("/")
                 .append(WholeToText(std::ldexp(1.0, step)));
-            if (text.starts_with('.')) {
-                text.erase(0, 1);
-            }
-            return text;
         }
     }
     return std::nullopt;
@@ -88,7 +99,8 @@ std::string Convert(std::string_view entry) {
 } // namespace
 
 std::string MmToInch(std::string_view entry) {
-    return Convert(NormaliseEntry(entry, Column::Millimetres));
+    std::string mended;
+    return Convert(NormaliseEntry(entry, Column::Millimetres, mended));
 }
 
 } // namespace conversion

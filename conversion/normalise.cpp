@@ -1,6 +1,7 @@
 #include "normalise.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace conversion {
@@ -76,7 +77,12 @@ void UngroupDigits(std::string& text) {
     const std::string_view source = text;
     std::size_t kept = 0;
     for (std::size_t at = 0; at < source.size();) {
-        const std::size_t blank = at > 0 && IsDigit(source[at - 1]) ? GroupBlankAt(source, at) : 0;
+        // Only a space or the first byte of a no-break space can start a group blank: the other
+        // bytes are kept without a look at their neighbours.
+        const char c = source[at];
+        const bool mayBeBlank = c == ' ' || c == NoBreakSpace[0] || c == NarrowNoBreakSpace[0];
+        const std::size_t blank =
+            mayBeBlank && at > 0 && IsDigit(source[at - 1]) ? GroupBlankAt(source, at) : 0;
         if (blank > 0) {
             const std::string_view group = source.substr(at + blank, 4);
             const bool threeDigits =
@@ -91,16 +97,57 @@ void UngroupDigits(std::string& text) {
     text.resize(kept);
 }
 
-} // namespace
-
-std::string NormaliseEntry(std::string_view entry, Column column) {
-    std::string text{entry};
+// Mends `text` in place, in the order NormaliseEntry gives.
+void Mend(std::string& text, Column column) {
     std::ranges::replace(text, ',', '.');
     if (column == Column::Inches) {
         JoinMixedNumber(text);
     }
     UngroupDigits(text);
+}
+
+// What a byte can do to the mending: start a comma or a group blank, be a slash, or be a tab or
+// hyphen that could join a mixed number (a blank already counts as mending).
+constexpr unsigned char Mends = 1;
+constexpr unsigned char Slash = 2;
+constexpr unsigned char Joiner = 4;
+constexpr std::array<unsigned char, 256> ByteRoles = [] {
+    std::array<unsigned char, 256> roles{};
+    for (const char c : {',', ' ', NoBreakSpace[0], NarrowNoBreakSpace[0]}) {
+        roles[static_cast<unsigned char>(c)] = Mends;
+    }
+    roles['/'] = Slash;
+    roles['\t'] = Joiner;
+    roles['-'] = Joiner;
+    return roles;
+}();
+
+// Whether some step could change `entry`: one look-up a byte, without a branch, so that a
+// pasted megabyte is gone through at the speed of memory.
+bool MayNeedMending(std::string_view entry, Column column) {
+    unsigned char seen = 0;
+    for (const char c : entry) {
+        seen |= ByteRoles[static_cast<unsigned char>(c)];
+    }
+    return (seen & Mends) != 0 ||
+           (column == Column::Inches && (seen & (Slash | Joiner)) == (Slash | Joiner));
+}
+
+} // namespace
+
+std::string NormaliseEntry(std::string_view entry, Column column) {
+    std::string text{entry};
+    Mend(text, column);
     return text;
+}
+
+std::string_view NormaliseEntry(std::string_view entry, Column column, std::string& buffer) {
+    if (!MayNeedMending(entry, column)) {
+        return entry;
+    }
+    buffer.assign(entry);
+    Mend(buffer, column);
+    return buffer;
 }
 
 } // namespace conversion

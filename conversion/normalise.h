@@ -18,4 +18,9 @@ enum class Column { Inches, Millimetres };
 ///    (not followed by a further digit) is dropped: "1 016" is "1016".
 std::string NormaliseEntry(std::string_view entry, Column column);
 
+/// The same text without a copy where nothing is to be mended: `entry` itself, else the mended
+/// text kept in `buffer`. What the conversions read on every keystroke, so that an entry, pasted
+/// or typed, is copied only when it has to be.
+std::string_view NormaliseEntry(std::string_view entry, Column column, std::string& buffer);
+
 } // namespace conversion

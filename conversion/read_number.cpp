@@ -55,8 +55,12 @@ bool AtLeastOne(std::string_view mantissa, std::string_view exponent) {
 } // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
-    std::size_t at = text.find_first_not_of(" \t");
-    if (at == std::string_view::npos) {
+    // A loop rather than find_first_not_of, which looks each byte up in the set with memchr.
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+        ++at;
+    }
+    if (at == text.size()) {
         return 0.0;
     }
     bool negative = false;

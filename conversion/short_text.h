@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -15,13 +16,12 @@ public:
     constexpr ShortText() = default;
     constexpr explicit ShortText(std::string_view text) { append(text); }
 
+    // One copy of what fits rather than a byte at a time: stores of chars may alias m_size, so
+    // a loop over them would write the size back and read it again for every byte.
     constexpr ShortText& append(std::string_view text) {
-        for (const char c : text) {
-            if (m_size == Capacity) {
-                break;
-            }
-            m_chars[m_size++] = c;
-        }
+        const std::size_t count = std::min(text.size(), Capacity - m_size);
+        std::copy_n(text.data(), count, m_chars.data() + m_size);
+        m_size += count;
         return *this;
     }
 
