@@ -25,6 +25,10 @@ constexpr Case Cases[] = {
     {"50.403125", "1.63/64"},
     {"-9.525", "-.3/8"},
     {"-34.925", "-1.3/8"},
+    // Whole inches as the entry form writes them, ungrouped.
+    {"25409.525", "1000.3/8"},
+    {"-25409.525", "-1000.3/8"},
+    {"33101e10.0", "13031889763779.1/2"},
     // Not found: decimals, whole inches among them.
     {"25.4", "1"},
     {"50.8", "2"},
