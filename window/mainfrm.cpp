@@ -1,5 +1,6 @@
 #include "mainfrm.h"
 
+#include "cached_panel_style.h"
 #include "conversion.h"
 
 #include <QFont>
@@ -48,8 +49,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
 }
 
 QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry,
-                   const QString& accessibleName) {
+                   const QString& accessibleName, QStyle* style) {
     auto* box = new QLineEdit(parent);
+    box->setStyle(style);
+    // The box paints all of its rectangle (see CachedPanelStyle), so a change of its text
+    // repaints it alone, not the window and the label that it touches.
+    box->setAttribute(Qt::WA_OpaquePaintEvent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     // An entry is as long as the user makes it, and a result as long as the engine writes it.
@@ -85,15 +90,23 @@ std::string_view view(const QByteArray& bytes) {
 Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("mainfrm"));
 
+    auto* boxStyle = new CachedPanelStyle;
+    boxStyle->setParent(this);
+
     // Made in the order in which focus and a screen reader walk them.
     m_label1 = makeLabel(this, "Label1", QStringLiteral("Conversion "), Label1Geometry);
-    m_text1 = makeBox(this, "Text1", Text1Geometry, QStringLiteral("Pouces"));
-    m_text2 = makeBox(this, "Text2", Text2Geometry, QStringLiteral("Millimètres"));
-    m_text3 = makeBox(this, "Text3", Text3Geometry, QStringLiteral("Millimètres, résultat"));
-    m_text4 = makeBox(this, "Text4", Text4Geometry, QStringLiteral("Pouces, résultat"));
+    m_text1 = makeBox(this, "Text1", Text1Geometry, QStringLiteral("Pouces"), boxStyle);
+    m_text2 = makeBox(this, "Text2", Text2Geometry, QStringLiteral("Millimètres"), boxStyle);
+    m_text3 =
+        makeBox(this, "Text3", Text3Geometry, QStringLiteral("Millimètres, résultat"), boxStyle);
+    m_text4 = makeBox(this, "Text4", Text4Geometry, QStringLiteral("Pouces, résultat"), boxStyle);
     m_label2 = makeLabel(this, "Label2", QStringLiteral("Pouces / Millimètres"), Label2Geometry);
     m_label3 = makeLabel(this, "Label3", QStringLiteral("Millimètres / Pouces"), Label3Geometry);
     m_label4 = makeLabel(this, "Label4", QStringLiteral("©"), Label4Geometry);
+    // Each caption's last row of pixels lies under the top of an entry: the entry, drawn opaque,
+    // covers it, and typing then never repaints the caption.
+    m_label2->stackUnder(m_text1);
+    m_label3->stackUnder(m_text2);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,8 @@
 // end with status 0.
 //   usage: smoke PROGRAM
 
+#include "ask_to_close.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
@@ -51,18 +53,6 @@ bool isViewable(Display* display, Window window) {
            attributes.map_state == IsViewable;
 }
 
-void askToClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
-
 int fail(const char* what) {
     std::fprintf(stderr, "smoke: %s\n", what);
     return 1;
@@ -99,7 +89,7 @@ int main(int argc, char* argv[]) {
         window = findByTitle(display, DefaultRootWindow(display));
     }
     std::printf("smoke: window 0x%lx shown\n", *window);
-    askToClose(display, *window);
+    AskToClose(display, *window);
 
     int status = 0;
     while (waitpid(program, &status, WNOHANG) != program) {
