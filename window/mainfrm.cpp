@@ -2,6 +2,7 @@
 
 #include "cached_panel_style.h"
 #include "conversion.h"
+#include "convertisseur.xpm"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <limits>
 #include <string>
@@ -130,7 +132,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     connect(m_text2, &QLineEdit::textChanged, this, &Mainfrm::Text2_Change);
 
     setWindowTitle(QStringLiteral("Convertisseur mm <> in"));
-    setWindowIcon(QIcon(QStringLiteral(":/convertisseur.png")));
+    // From the picture compiled in: a file would have Qt look through its image and icon plugins.
+    setWindowIcon(QIcon(QPixmap(convertisseur_xpm)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientSize);

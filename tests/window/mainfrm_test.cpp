@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,6 +227,13 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         const QList<QSize> iconSizes = m_form->windowIcon().availableSizes();
         QCOMPARE(iconSizes, QList<QSize>{QSize(32, 32)});
+        const QImage installed(QStringLiteral(INSTALLED_ICON));
+        QVERIFY(!installed.isNull());
+        QCOMPARE(m_form->windowIcon()
+                     .pixmap(QSize(32, 32), 1.0)
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
+                 installed.convertToFormat(QImage::Format_ARGB32));
         // Centred on its screen, give or take the window frame, whose size is known only once
         // shown.
         const QPoint offCentre =
