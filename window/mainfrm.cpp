@@ -5,7 +5,6 @@
 #include "convertisseur.xpm"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
