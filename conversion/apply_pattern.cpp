@@ -1,6 +1,7 @@
 #include "apply_pattern.h"
 
 #include "constants.h"
+#include "digits.h"
 #include "number_to_text.h"
 #include "text.h"
 
@@ -12,10 +13,6 @@
 
 namespace conversion {
 namespace {
-
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // No double has more integer digits than this; a text beyond it is no value the program shows.
 constexpr std::int64_t MaxIntegerDigits = 309;
@@ -83,13 +80,6 @@ char* CopyDigits(const Decimal& number, std::int64_t from, std::int64_t to, char
     run(number.integer, 0);
     run(number.fraction, static_cast<std::int64_t>(number.integer.size()));
     return std::fill_n(out, std::max<std::int64_t>(to - from, 0), '0');
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsDigit(text[at])) {
-        ++at;
-    }
-    return at;
 }
 
 std::optional<Decimal> ReadDecimal(std::string_view text) {

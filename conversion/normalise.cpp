@@ -1,5 +1,7 @@
 #include "normalise.h"
 
+#include "digits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -9,10 +11,6 @@ namespace {
 
 constexpr std::string_view NoBreakSpace = "\u00A0";
 constexpr std::string_view NarrowNoBreakSpace = "\u202F";
-
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Bytes of the digit-group blank that starts at `at`, 0 if none does.
 std::size_t GroupBlankAt(std::string_view text, std::size_t at) {
@@ -136,9 +134,8 @@ bool MayNeedMending(std::string_view entry, Column column) {
 } // namespace
 
 std::string NormaliseEntry(std::string_view entry, Column column) {
-    std::string text{entry};
-    Mend(text, column);
-    return text;
+    std::string buffer;
+    return std::string{NormaliseEntry(entry, column, buffer)};
 }
 
 std::string_view NormaliseEntry(std::string_view entry, Column column, std::string& buffer) {

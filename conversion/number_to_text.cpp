@@ -79,6 +79,31 @@ bool FifteenDigits(double, Digits&) {
 }
 #endif
 
+// The digits of any positive finite value, from to_chars: what FifteenDigits leaves, the lengths
+// far below or beyond those people convert.
+void DigitsOf(double value, Digits& out) {
+    // d.dddddddddddddde±x: 15 significant digits, correctly rounded.
+    std::array<char, 32> written;
+    const char* end = std::to_chars(written.data(), written.data() + written.size(), value,
+                                    std::chars_format::scientific, Precision - 1)
+                          .ptr;
+    const std::string_view text{written.data(), static_cast<std::size_t>(end - written.data())};
+    const std::size_t e = text.find('e');
+    int count = 0;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') {
+            out.digits[static_cast<std::size_t>(count++)] = c;
+        }
+    }
+    while (count > 1 && out.digits[static_cast<std::size_t>(count - 1)] == '0') {
+        --count;
+    }
+    out.count = count;
+    const std::string_view exponent = text.substr(e + 1);
+    std::from_chars(exponent.data() + (exponent[0] == '+' ? 1 : 0),
+                    exponent.data() + exponent.size(), out.exponent);
+}
+
 // "%.15g" of the digits, without its "0" before the point and with "E" for "e".
 std::size_t Format(const Digits& number, char* text) {
     const std::string_view digits{number.digits.data(), static_cast<std::size_t>(number.count)};
@@ -129,24 +154,10 @@ ShortText NumberToText(double value) {
     std::array<char, 32> text;
     text[0] = value < 0 ? '-' : ' ';
     Digits digits;
-    if (FifteenDigits(std::fabs(value), digits)) {
-        return ShortText{{text.data(), 1 + Format(digits, text.data() + 1)}};
+    if (!FifteenDigits(std::fabs(value), digits)) {
+        DigitsOf(std::fabs(value), digits);
     }
-
-    std::array<char, 32> exact;
-    const auto end = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
-                                   std::chars_format::general, Precision)
-                         .ptr;
-    std::string_view written{exact.data(), static_cast<std::size_t>(end - exact.data())};
-    ShortText result{{text.data(), 1}};
-    if (written.starts_with("0.")) {
-        written.remove_prefix(1);
-    }
-    const auto e = written.find('e');
-    if (e == std::string_view::npos) {
-        return result.append(written);
-    }
-    return result.append(written.substr(0, e)).append("E").append(written.substr(e + 1));
+    return ShortText{{text.data(), 1 + Format(digits, text.data() + 1)}};
 }
 
 ShortText WholeToText(double value) {

@@ -1,5 +1,7 @@
 #include "read_number.h"
 
+#include "digits.h"
+
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -7,17 +9,6 @@
 
 namespace conversion {
 namespace {
-
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsDigit(text[at])) {
-        ++at;
-    }
-    return at;
-}
 
 // Whether the number spelt by `digits` (sign, mantissa, exponent) is at least 1 in magnitude, for
 // telling an overflow from an underflow when the double range is left. The exponent is
