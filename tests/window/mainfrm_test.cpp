@@ -1,5 +1,6 @@
 // The converter window, driven through real key events on the offscreen platform.
 
+#include "error_box_closer.h"
 #include "french.h"
 #include "mainfrm.h"
 
@@ -12,48 +13,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <memory>
-
-namespace {
-
-// What one error box showed, recorded as it opened.
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QString entryWhenShown;
-};
-
-// Closes every error box with its OK button as soon as it opens, and records what it showed.
-class ErrorBoxCloser : public QObject {
-public:
-    explicit ErrorBoxCloser(const QLineEdit* entry) : m_entry(entry) {
-        connect(&m_timer, &QTimer::timeout, this, &ErrorBoxCloser::closeOpenBox);
-        m_timer.start(5);
-    }
-    QList<SeenBox> seen;
-
-private:
-    void closeOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     m_entry->text()});
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    }
-
-    const QLineEdit* m_entry;
-    QTimer m_timer;
-};
-
-} // namespace
 
 class MainfrmTest : public QObject {
     Q_OBJECT

@@ -6,17 +6,15 @@
 // machines differ.
 
 #include "conversion.h"
+#include "error_box_closer.h"
 #include "mainfrm.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -70,39 +68,6 @@ constexpr std::u16string_view KeyChars = u"0123456789012345678901234567890123456
 // Entry-like characters of random texts.
 constexpr std::u16string_view EntryChars = u"0123456789012345678901234567890123456789"
                                            u"../-, \u00A0\u202F\teE+";
-
-// The error box, closed with its OK button as soon as it is shown. Each box records the entry as
-// it was when it opened.
-class ErrorBoxCloser : public QObject {
-public:
-    explicit ErrorBoxCloser(const QLineEdit* entry) : m_entry(entry) {
-        QApplication::instance()->installEventFilter(this);
-    }
-    ~ErrorBoxCloser() override { QApplication::instance()->removeEventFilter(this); }
-    ErrorBoxCloser(const ErrorBoxCloser&) = delete;
-    ErrorBoxCloser& operator=(const ErrorBoxCloser&) = delete;
-
-    int shown = 0;
-    QString entryWhenShown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                ++shown;
-                entryWhenShown = m_entry->text();
-                // Once its own event loop runs, as a user's click would come.
-                QTimer::singleShot(0, box, [box] {
-                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                });
-            }
-        }
-        return false;
-    }
-
-private:
-    const QLineEdit* m_entry;
-};
 
 // What the window must show for an entry, as the engine gives it. Read as UTF-8, as entries are
 // given to it: its results are ASCII, on which the window's fromLatin1 agrees.
@@ -306,7 +271,7 @@ private slots:
             const int cursorBefore = entry->cursorPosition();
             const int selectionBefore = entry->selectionStart();
             const qsizetype selectedBefore = entry->selectedText().size();
-            const int boxesBefore = closer.shown;
+            const auto boxesBefore = static_cast<int>(closer.seen.size());
             inchChanges = 0;
             QElapsedTimer clock;
             clock.start();
@@ -380,7 +345,7 @@ private slots:
             if (!rejected) {
                 shownMillimetres = std::get<QString>(converted);
             }
-            const int boxes = closer.shown - boxesBefore;
+            const int boxes = static_cast<int>(closer.seen.size()) - boxesBefore;
             const int expectedBoxes = rejected ? inchChanges : 0;
             if (boxes != expectedBoxes) {
                 QFAIL(
@@ -389,9 +354,9 @@ private slots:
                         .constData());
             }
             if (boxes == 1) {
-                if (closer.entryWhenShown != inches->text()) {
+                if (closer.seen.back().entryWhenShown != inches->text()) {
                     QFAIL(failure(QStringLiteral("the box showed over another entry: %1")
-                                      .arg(shortView(closer.entryWhenShown)))
+                                      .arg(shortView(closer.seen.back().entryWhenShown)))
                               .constData());
                 }
                 if (inches->selectionStart() != 0 ||
@@ -425,8 +390,8 @@ private slots:
         }
         qInfo("%d edits in %.1f s: %s", EditCount, static_cast<double>(total.elapsed()) / 1000,
               qPrintable(mix));
-        qInfo("%d error boxes, longest entry %lld code units", closer.shown,
-              static_cast<long long>(longest));
+        qInfo("%lld error boxes, longest entry %lld code units",
+              static_cast<long long>(closer.seen.size()), static_cast<long long>(longest));
         qInfo("slowest edit: %.1f ms, edit %d (%s in %s), entry of %lld code units before and "
               "%lld after",
               static_cast<double>(slowest.nanoseconds) / 1e6, slowest.index, slowest.kind,
