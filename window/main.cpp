@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.convertisseur"));
     InstallFrenchTranslation(application);
     Mainfrm window;
     window.show();
