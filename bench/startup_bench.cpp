@@ -1,12 +1,14 @@
 // Start-up of the program against its floor, on the X server of $DISPLAY (Xvfb): the time from
 // exec to the first drawing into a window of the started program, and its resident memory once
 // the window shows. The two programs are started in turn, so that whatever else the machine does
-// falls on both alike; medians are reported.
-//   usage: startup_bench RUNS PROGRAM FLOOR
+// falls on both alike; medians are reported. SETTING, when given, names the setting that both
+// run in (the environment this program was started in) in the rows' measures.
+//   usage: startup_bench RUNS PROGRAM FLOOR [SETTING]
 
 #include "ask_to_close.h"
 #include "bench_table.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -47,6 +50,37 @@ double residentKiB(pid_t pid) {
     return 0;
 }
 
+XErrorHandler defaultErrorHandler = nullptr;
+int damageErrorBase = 0;
+
+// Other clients' windows come and go while they are watched: one may be gone before it is asked
+// about, or be one that cannot be drawn into. Such an error is no fault of the measure; any
+// other is, and ends it as Xlib would.
+int onXError(Display* display, XErrorEvent* error) {
+    const bool windowGone = error->error_code == BadWindow || error->error_code == BadDrawable ||
+                            error->error_code == damageErrorBase + BadDamage;
+    const bool notDrawable = error->error_code == BadMatch;
+    return windowGone || notDrawable ? 0 : defaultErrorHandler(display, error);
+}
+
+// Whether the window was made by the process `pid`, as it says in _NET_WM_PID.
+bool madeBy(Display* display, Window window, pid_t pid) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    const bool read = XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type,
+                                         &format, &count, &after, &value) == Success;
+    const bool made = read && value != nullptr && format == 32 && count == 1 &&
+                      *reinterpret_cast<const long*>(value) == pid;
+    if (value != nullptr) {
+        XFree(value);
+    }
+    return made;
+}
+
 // Waits for the next event until the deadline; false when none came. Sleeps on the connection,
 // so that the watcher takes no processor time from the program that it watches.
 bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
@@ -76,15 +110,30 @@ std::optional<Start> startOnce(Display* display, int damageEvent, const char* pr
 
     std::optional<Clock::time_point> firstDrawing;
     Window drawn = 0;
+    // Whether a drawn window is the program's, once asked.
+    std::map<Drawable, bool> ours;
     auto deadline = begin + Limit;
     XEvent event;
     while (nextEvent(display, event, deadline)) {
         if (event.type == CreateNotify) {
-            // Every window of the new program is watched from its creation, before it can draw;
-            // the server drops the watch with the window.
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            // Every window that can be drawn into is watched from its creation, before it can
+            // draw; whose it is shows only later. The server drops the watch with the window.
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) != 0 &&
+                attributes.c_class == InputOutput) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            }
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            auto owner = ours.find(notify.drawable);
+            if (owner == ours.end()) {
+                owner =
+                    ours.emplace(notify.drawable, madeBy(display, notify.drawable, child)).first;
+            }
+            if (!owner->second) {
+                XDamageDestroy(display, notify.damage);
+                continue;
+            }
             XDamageSubtract(display, notify.damage, None, None);
             if (!firstDrawing) {
                 firstDrawing = Clock::now();
@@ -127,18 +176,19 @@ double median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM FLOOR\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM FLOOR [SETTING]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    const std::string measure = argc == 5 ? std::string("Start-up ") + argv[4] : "Start-up";
     Display* display = XOpenDisplay(nullptr);
     int damageEvent = 0;
-    int damageError = 0;
-    if (display == nullptr || XDamageQueryExtension(display, &damageEvent, &damageError) == 0) {
+    if (display == nullptr || XDamageQueryExtension(display, &damageEvent, &damageErrorBase) == 0) {
         std::fprintf(stderr, "startup_bench: needs an X server with the DAMAGE extension\n");
         return 2;
     }
+    defaultErrorHandler = XSetErrorHandler(onXError);
 
     // One start of each first, not counted: it fills the system's file and font caches.
     startOnce(display, damageEvent, argv[2]);
@@ -170,10 +220,10 @@ int main(int argc, char* argv[]) {
     XCloseDisplay(display);
 
     bench::Table table;
-    table.Ratio("Start-up: exec to first drawing under Xvfb (ms, medians of " +
+    table.Ratio(measure + ": exec to first drawing under Xvfb (ms, medians of " +
                     std::to_string(runs) + " pairs)",
                 bench::Format(median(times[0])), median(times[1]), median(timeRatios), 1.10);
-    table.Ratio("Start-up: resident memory once drawn (KiB, medians)",
+    table.Ratio(measure + ": resident memory once drawn (KiB, medians)",
                 bench::Format(median(memory[0])), median(memory[1]), median(memoryRatios), 1.10);
     table.Print();
     return 0;
