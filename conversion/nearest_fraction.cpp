@@ -5,6 +5,7 @@
 #include "normalise.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace conversion {
@@ -42,10 +43,11 @@ std::string GapText(std::int64_t thousandths) {
     if (thousandths == 0) {
         return "0.000";
     }
-    const std::int64_t magnitude = std::abs(thousandths);
-    const std::string decimals = std::to_string(1000 + magnitude % 1000);
-    return (thousandths < 0 ? "-" : "+") + std::to_string(magnitude / 1000) + "." +
-           decimals.substr(1);
+    const long long magnitude = std::abs(thousandths);
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%lld.%03lld", thousandths < 0 ? '-' : '+', magnitude / 1000,
+                  magnitude % 1000);
+    return text;
 }
 
 // Half away from zero, of a gap in units to thousandths of a millimetre. A gap of an odd
