@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,37 +91,17 @@ std::size_t NearestFractionsLength(std::string_view entry) {
     return conversion::NearestFractions(entry).size();
 }
 
-void BM_InchToMm(benchmark::State& state) {
+// One conversion over every typed entry of its corpus, against the floor over the same entries.
+template <typename Convert>
+void BM_Typed(benchmark::State& state, const std::vector<std::string>& corpus, Convert convert) {
     bench::TimeAgainstFloor(
-        state, static_cast<double>(InchCorpus.size()),
-        [] {
-            for (const std::string& entry : InchCorpus) {
-                benchmark::DoNotOptimize(conversion::InchToMm(entry));
+        state, static_cast<double>(corpus.size()),
+        [&] {
+            for (const std::string& entry : corpus) {
+                benchmark::DoNotOptimize(convert(entry));
             }
         },
-        [] { FloorOverCorpus(InchCorpus); });
-}
-void BM_MmToInch(benchmark::State& state) {
-    bench::TimeAgainstFloor(
-        state, static_cast<double>(MmCorpus.size()),
-        [] {
-            for (const std::string& entry : MmCorpus) {
-                benchmark::DoNotOptimize(conversion::MmToInch(entry));
-            }
-        },
-        [] { FloorOverCorpus(MmCorpus); });
-}
-// The hint beside the inch result, computed on the same keystrokes: it converts the entry once
-// more to see what the result box shows.
-void BM_NearestFractions(benchmark::State& state) {
-    bench::TimeAgainstFloor(
-        state, static_cast<double>(MmCorpus.size()),
-        [] {
-            for (const std::string& entry : MmCorpus) {
-                benchmark::DoNotOptimize(conversion::NearestFractions(entry));
-            }
-        },
-        [] { FloorOverCorpus(MmCorpus); });
+        [&] { FloorOverCorpus(corpus); });
 }
 
 // Pasted entries of a given size, of shapes that make the engine read all of them.
@@ -210,9 +191,17 @@ std::string LargeAllocations(std::size_t (*convert)(std::string_view)) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("BM_InchToMm", BM_InchToMm);
-    benchmark::RegisterBenchmark("BM_MmToInch", BM_MmToInch);
-    benchmark::RegisterBenchmark("BM_NearestFractions", BM_NearestFractions);
+    const auto typed = [](const char* name, const std::vector<std::string>& corpus, auto convert) {
+        benchmark::RegisterBenchmark(name, BM_Typed<decltype(convert)>, std::cref(corpus), convert);
+    };
+    typed("BM_InchToMm", InchCorpus,
+          [](std::string_view entry) { return conversion::InchToMm(entry); });
+    typed("BM_MmToInch", MmCorpus,
+          [](std::string_view entry) { return conversion::MmToInch(entry); });
+    // The hint beside the inch result, on the same keystrokes; it converts the entry once more to
+    // see what the result box shows.
+    typed("BM_NearestFractions", MmCorpus,
+          [](std::string_view entry) { return conversion::NearestFractions(entry); });
     RegisterSizes("InchToMm", [](const std::string& entry) { return conversion::InchToMm(entry); });
     RegisterSizes("MmToInch", [](const std::string& entry) { return conversion::MmToInch(entry); });
     RegisterSizes("NearestFractions",
