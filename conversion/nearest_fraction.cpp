@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace conversion {
 namespace {
@@ -67,6 +68,7 @@ std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) 
         return {};
     }
     std::vector<NearestFraction> lines;
+    lines.reserve(std::size(Precisions));
     std::uint64_t previous = 0;
     bool anyGap = false;
     for (const int precision : Precisions) {
