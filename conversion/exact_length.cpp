@@ -14,7 +14,8 @@ constexpr std::int64_t ExponentLimit = 1'000'000'000'000'000;
 // Beyond 10^18 mm whole, a length is past 2^53 inches (2.3 * 10^17 mm) and no longer fits.
 constexpr std::int64_t MaxWholeDigits = 18;
 
-// Millimetres in 127 whole ones, in units and in sixteenths: 127 mm is 80 sixteenths.
+// Whole millimetres are counted 127 at a time, 80 sixteenths of an inch exactly, so that no
+// sum of units leaves 64 bits.
 constexpr std::uint64_t MmPerCycle = 127;
 constexpr std::uint64_t SixteenthsPerCycle = 80;
 constexpr std::uint64_t UnitsPerMm = 32'000;

@@ -81,6 +81,7 @@ std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) 
         if (sixtyFourths == 0) {
             continue;
         }
+        // A finer precision that finds the same fraction joins its line.
         if (sixtyFourths == previous) {
             lines.back().precisions.push_back(precision);
             continue;
