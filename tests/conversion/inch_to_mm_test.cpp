@@ -36,6 +36,10 @@ constexpr Case Cases[] = {
     {".", "0"},
     {"1e-9", "0"},
     {"1e3", "25 400"},
+    // Fifteen significant digits, an exact half rounded to even: it shows from nine integer
+    // digits on.
+    {"22390678.130843997", "568723 224.523438"},
+    {"23876609.649667818", "606465 885.101562"},
     // A negative length: the sign covers the fraction too.
     {"-1.3/8", "-34.925"},
     {"-.3/8", "-9.525"},
@@ -43,10 +47,13 @@ constexpr Case Cases[] = {
     {"-3/8", "-9.525"},
     {"-1.5", "-38.1"},
     {"1.-3/8", "15.875"},
+    {"\t-1.3/8", "-34.925"},
+    {"\t-.3/8", "-9.525"},
     // A slash before the point, and text after the first slash.
     {"3/8.5", "76.2"},
     {"1/2.", "25.4"},
     {"1.3/8/2", "34.925"},
+    {"1 3/8/2", "34.925"},
     {"1.3/8abc", "34.925"},
     // A fraction still being typed, and computations that fail: nothing shown.
     {"1.3/", ""},
@@ -87,6 +94,13 @@ TEST(inch_to_mm_test, rejects_a_point_before_a_slash_and_a_leading_slash) {
     for (const std::string_view entry :
          {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./", "1,/8", "1,/", "/,5"}) {
         EXPECT_TRUE(std::holds_alternative<FormatError>(InchToMm(entry))) << entry;
+    }
+}
+
+TEST(inch_to_mm_test, a_value_beyond_the_double_range_shows_nothing_after_any_zeros) {
+    for (const std::string& entry :
+         {std::string(309, '0') + "2e308", "1" + std::string(400, '0') + "e-10"}) {
+        EXPECT_EQ("", std::get<std::string>(InchToMm(entry))) << entry.substr(0, 20);
     }
 }
 

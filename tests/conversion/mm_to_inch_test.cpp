@@ -34,6 +34,11 @@ constexpr Case Cases[] = {
     {"50.8", "2"},
     {"-25.4", "-1"},
     {"0.1984375", "0.007813"},
+    // A rounding that carries to a power of ten, the sixth decimal of an exponent form, and a
+    // division by 25.4 rather than a product by its reciprocal.
+    {"25.39999999999999", "1"},
+    {"0.0000127", "0.000001"},
+    {"950675536.4", "37428 170.72441"},
     {"1", "0.03937"},
     {"0", "0"},
     {"abc", "0"},
@@ -43,6 +48,7 @@ constexpr Case Cases[] = {
     {"25.", "0.984252"},
     {"9.525.", "3/8"},
     {"12.7.", "1/2"},
+    {"9525e-3.", "0.375"},
     // Exponent forms are decimals, never fractions.
     {"3.81e17", "15000000000000 000"},
     {"0.00025", "0.00001"},
@@ -65,6 +71,13 @@ constexpr Case Cases[] = {
 TEST(mm_to_inch_test, converts_millimetres_to_inches) {
     for (const auto& c : Cases) {
         EXPECT_EQ(c.shown, MmToInch(c.entry)) << '"' << c.entry << '"';
+    }
+}
+
+TEST(mm_to_inch_test, a_value_beyond_the_double_range_shows_nothing_after_any_zeros) {
+    for (const std::string& entry :
+         {std::string(309, '0') + "2e308", "1" + std::string(400, '0') + "e-10"}) {
+        EXPECT_EQ("", MmToInch(entry)) << entry.substr(0, 20);
     }
 }
 
