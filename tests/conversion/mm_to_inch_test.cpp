@@ -41,7 +41,7 @@ constexpr Case Cases[] = {
     {"950675536.4", "37428 170.72441"},
     {"1", "0.03937"},
     {"0", "0"},
-    {"abc", "0"},
+    {"abc", ""},
     {"", ""},
     {"25400", "1 000"},
     // A trailing point: no fraction searched.
@@ -64,6 +64,35 @@ constexpr Case Cases[] = {
     {"1\u202F016", "40"},
     {"1 016,5", "40.019685"},
     {"1 3/8", "0.03937"},
+    // Entries as they are pasted: signs as characters of their own, a leading diameter sign.
+    {"\u00D8 12,7", "1/2"},
+    {"\u2248 12,7", "1/2"},
+    {"\u221225.4", "-1"},
+    {"\u201325.4", "-1"},
+    // Unit marks: millimetres, centimetres and metres exactly; inches and feet no result.
+    {"25,4 mm", "1"},
+    {"12.7mm", "1/2"},
+    {"304,8 millim\u00E8tres", "12"},
+    {"2,5 cm", "0.984252"},
+    {"30,48 cm", "12"},
+    {"0,3048 m", "12"},
+    {"1,2 m", "47.244094"},
+    {"0.009525 m", "3/8"},
+    {"25. mm", "0.984252"},
+    {"5 in", ""},
+    {"5\"", ""},
+    {"5'", ""},
+    {"5 ft", ""},
+    {"5 pouces", ""},
+    // A fraction character, and no length: no result.
+    {"12\u00BD", ""},
+    {"\u215C", ""},
+    {"-", ""},
+    {".", ""},
+    {"\u00D8", ""},
+    {"x5", ""},
+    {"/8", ""},
+    {"372abc", "14.645669"},
 };
 
 } // namespace
