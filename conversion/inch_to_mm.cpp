@@ -37,7 +37,7 @@ std::optional<double> FractionToInches(std::string_view wholeText, std::string_v
 
 // The inch conversion rejects an entry with a point right before a slash or a slash first.
 bool IsRejected(std::string_view entry) {
-    return FindFirst(entry, "./") != 0 || FindFirst(entry, "/") == 1;
+    return entry.starts_with('/') || FindFirst(entry, "./") != 0;
 }
 
 // Inches of an entry in either form, each unit `unit` inches; an empty entry is none. Nothing

@@ -130,10 +130,11 @@ void Mend(std::string& text, Column column) {
     UngroupDigits(text);
 }
 
-std::string Mended(std::string_view part, Column column) {
-    std::string text{part};
-    Mend(text, column);
-    return text;
+// `part` mended in `buffer`, which it must not lie in.
+std::string_view MendInto(std::string& buffer, std::string_view part, Column column) {
+    buffer.assign(part);
+    Mend(buffer, column);
+    return buffer;
 }
 
 // Signs, slashes and fractions written as characters of their own, and what they read as.
@@ -235,9 +236,14 @@ bool BeginsWithLength(std::string_view text) {
 }
 
 // Whether the inch conversion rejects the entry: a point right before a slash, or a slash first.
+// One loop rather than three searches, which cost more than the rest on a short entry.
 bool IsRejected(std::string_view text) {
-    return text.starts_with('/') || text.find("./") != std::string_view::npos ||
-           text.find(",/") != std::string_view::npos;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '/' && (at == 0 || IsPoint(text[at - 1]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The position past the length whose digits start at `at`, as written before any mending:
@@ -337,14 +343,10 @@ constexpr std::array<unsigned char, 256> ByteRoles = [] {
     for (const char c : {',', ' ', '~'}) {
         roles[static_cast<unsigned char>(c)] = Mends;
     }
-    for (const Unit& unit : Units) {
-        ForEachSpelling(unit, [&](std::string_view spelling) {
-            const auto first = static_cast<unsigned char>(spelling[0]);
-            roles[first] = Mends;
-            if (first >= 'a' && first <= 'z') {
-                roles[first - 'a' + 'A'] = Mends;
-            }
-        });
+    for (int byte = 0; byte < 0x80; ++byte) {
+        if (MayBeginUnitMark(static_cast<char>(byte))) {
+            roles[static_cast<std::size_t>(byte)] = Mends;
+        }
     }
     roles['/'] = Slash;
     roles['\t'] = Joiner;
@@ -370,24 +372,27 @@ bool MayNeedMending(std::string_view entry, Column column) {
 std::string_view ReadInches(std::string_view text, bool inEntry, std::string& buffer) {
     const MarkedLength feet = ReadMarkedLength(text, LengthStart(text));
     if (!feet.mark) {
-        const std::string_view length = text.substr(0, text.find('\''));
+        const std::string_view length =
+            text.substr(0, std::ranges::find(text, '\'') - text.begin());
         if (inEntry && !MayNeedMending(length, Column::Inches)) {
             return length;
         }
-        return buffer = Mended(length, Column::Inches);
+        return MendInto(buffer, length, Column::Inches);
     }
     if (feet.mark->unit->column != Column::Inches) {
         return {};
     }
     if (feet.mark->unit->factor != InchesPerFoot) {
-        return buffer = Mended(feet.length, Column::Inches);
+        return MendInto(buffer, feet.length, Column::Inches);
     }
     const MarkedLength inches = ReadMarkedLength(SkipFootSeparator(feet.rest), 0);
     if (inches.mark && inches.mark->unit->column != Column::Inches) {
         return {};
     }
-    return buffer =
-               Mended(feet.length, Column::Inches) + "'" + Mended(inches.length, Column::Inches);
+    std::string mendedInches;
+    MendInto(mendedInches, inches.length, Column::Inches);
+    MendInto(buffer, feet.length, Column::Inches);
+    return buffer.append("'").append(mendedInches);
 }
 
 // An entry as the millimetre conversion reads it, once its characters are read: a number text
@@ -398,13 +403,16 @@ std::string_view ReadMillimetres(std::string_view text, bool inEntry, std::strin
         if (inEntry && !MayNeedMending(text, Column::Millimetres)) {
             return text;
         }
-        return buffer = Mended(text, Column::Millimetres);
+        return MendInto(buffer, text, Column::Millimetres);
     }
     if (mm.mark->unit->column != Column::Millimetres) {
         return {};
     }
-    const std::string length = Mended(mm.length, Column::Millimetres);
-    return buffer = mm.mark->unit->factor == 1 ? length : MovePoint(length, mm.mark->unit->factor);
+    MendInto(buffer, mm.length, Column::Millimetres);
+    if (mm.mark->unit->factor != 1) {
+        buffer = MovePoint(buffer, mm.mark->unit->factor);
+    }
+    return buffer;
 }
 
 } // namespace
@@ -429,7 +437,7 @@ std::string_view NormaliseEntry(std::string_view entry, Column column, std::stri
     const bool inEntry = read->data() == entry.data();
     if (column == Column::Inches && IsRejected(text)) {
         // The rejections come before every other reading, as the entry was typed.
-        return buffer = Mended(text, Column::Inches);
+        return MendInto(buffer, text, Column::Inches);
     }
     if (!BeginsWithLength(text)) {
         return {};

@@ -1,5 +1,7 @@
 #include "units.h"
 
+#include <array>
+
 namespace conversion {
 namespace {
 
@@ -9,6 +11,15 @@ constexpr unsigned char LatinLead = 0xC3;
 constexpr bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+
+// MayBeginUnitMark of every byte, worked out once: most texts after a length begin with none.
+constexpr std::array<bool, 256> BeginsUnitMark = [] {
+    std::array<bool, 256> begins{};
+    for (int byte = 0; byte < 256; ++byte) {
+        begins[static_cast<std::size_t>(byte)] = MayBeginUnitMark(static_cast<char>(byte));
+    }
+    return begins;
+}();
 
 // Bytes of the word that `text` begins with: ASCII letters and accented Latin letters ("mètre").
 std::size_t WordLength(std::string_view text) {
@@ -49,6 +60,9 @@ bool SameWord(std::string_view word, std::string_view spelling) {
 } // namespace
 
 std::optional<UnitMark> UnitMarkAt(std::string_view text) {
+    if (text.empty() || !BeginsUnitMark[static_cast<unsigned char>(text[0])]) {
+        return std::nullopt;
+    }
     const std::size_t word = WordLength(text);
     std::optional<UnitMark> found;
     for (const Unit& unit : Units) {

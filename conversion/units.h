@@ -38,6 +38,18 @@ template <typename Visit> constexpr void ForEachSpelling(const Unit& unit, Visit
     }
 }
 
+/// Whether `c` is the first byte of some spelling of a unit, in either case.
+constexpr bool MayBeginUnitMark(char c) {
+    bool found = false;
+    for (const Unit& unit : Units) {
+        ForEachSpelling(unit, [&](std::string_view spelling) {
+            found =
+                found || spelling[0] == c || (c >= 'A' && c <= 'Z' && spelling[0] == c - 'A' + 'a');
+        });
+    }
+    return found;
+}
+
 /// A unit mark and the bytes it takes.
 struct UnitMark {
     const Unit* unit = nullptr;
