@@ -40,7 +40,7 @@ bool IsRejected(std::string_view entry) {
     return entry.starts_with('/') || FindFirst(entry, "./") != 0;
 }
 
-// Inches of an entry in either form, each unit `unit` inches; an empty entry is none. Nothing
+// Inches of an entry in either form, each unit `unit` inches, an empty text reading 0. Nothing
 // when the entry ends at its slash, a fraction still being typed, or when it cannot be computed.
 std::optional<double> Inches(std::string_view entry, double unit) {
     const std::size_t dot = FindFirst(entry, ".");
