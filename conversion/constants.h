@@ -7,6 +7,9 @@ namespace conversion {
 /// Millimetres in one inch.
 inline constexpr double MmPerInch = 25.4;
 
+/// Inches in one foot.
+inline constexpr int InchesPerFoot = 12;
+
 /// The display pattern of every result: digits grouped by a blank before the last three, at most
 /// six decimals.
 inline constexpr std::string_view ResultPattern = "# ###.######";

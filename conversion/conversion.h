@@ -4,7 +4,8 @@
 // box. They read nothing but their argument, keep nothing between calls and never throw, so the
 // window can call them on every keystroke with whatever the box holds. Entries are UTF-8;
 // results are ASCII. Both read an entry as NormaliseEntry gives it, so a decimal comma, digits
-// grouped by blanks and, for inches, a mixed number such as "1 3/8" are taken as meant.
+// grouped by blanks, Unicode signs, a leading diameter sign, unit marks and, for inches, a
+// mixed number such as "1 3/8", fraction characters and feet and inches are taken as meant.
 
 #include <string>
 #include <string_view>
@@ -16,14 +17,16 @@ namespace conversion {
 struct FormatError {};
 
 /// The millimetre text of an inch entry, decimal (1.25) or whole inches, a point and a fraction
-/// (1.3/8, 3/8, .3/8); FormatError for an entry that holds "./" or begins with "/". A
-/// computation that fails (a zero denominator, a value beyond the range of a double) gives an
-/// empty text.
+/// (1.3/8, 3/8, .3/8), or feet and inches, each in either form (5' 6 1/2", exactly 66.5
+/// inches); FormatError for an entry that holds "./" or begins with "/", or whose inches after
+/// the feet do. An entry that does not begin with a length, and a computation that fails (a
+/// zero denominator, a value beyond the range of a double), give an empty text.
 std::variant<std::string, FormatError> InchToMm(std::string_view entry);
 
 /// The inch text of a millimetre entry: whole inches, a point and a fraction in lowest terms
-/// (1.3/8, 3/8) where the value is a multiple of 1/64 inch, else a decimal by ResultPattern. A
-/// value beyond the range of a double gives an empty text.
+/// (1.3/8, 3/8) where the value is a multiple of 1/64 inch, else a decimal by ResultPattern. An
+/// entry that does not begin with a length, and a value beyond the range of a double, give an
+/// empty text.
 std::string MmToInch(std::string_view entry);
 
 } // namespace conversion

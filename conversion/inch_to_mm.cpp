@@ -12,61 +12,87 @@
 namespace conversion {
 namespace {
 
-// Millimetres of whole inches and a fraction. The sign of the whole inches is the sign of the
-// whole length, so that -1.3/8 is minus one and three eighths.
-std::optional<double> FractionToMm(std::string_view wholeText, std::string_view numeratorText,
-                                   std::string_view denominatorText) {
+// Whether `text` is negative as a whole: its first character past the blanks is "-".
+bool IsNegative(std::string_view text) {
+    const std::size_t sign = text.find_first_not_of(" \t");
+    return sign != std::string_view::npos && text[sign] == '-';
+}
+
+// Inches of whole units and a fraction of one, each unit `unit` inches (1, or 12 for feet). The
+// sign of the whole units is the sign of the whole length, so that -1.3/8 is minus one and three
+// eighths.
+std::optional<double> FractionToInches(std::string_view wholeText, std::string_view numeratorText,
+                                       std::string_view denominatorText, double unit) {
     const auto whole = ReadNumber(wholeText);
     const auto numerator = ReadNumber(numeratorText);
     const auto denominator = ReadNumber(denominatorText);
     if (!whole || !numerator || !denominator || *denominator == 0.0) {
         return std::nullopt;
     }
-    const std::size_t sign = wholeText.find_first_not_of(" \t");
-    if (sign != std::string_view::npos && wholeText[sign] == '-') {
-        return -((std::fabs(*whole) + *numerator / *denominator) * MmPerInch);
+    if (IsNegative(wholeText)) {
+        return -(unit * std::fabs(*whole) + unit * *numerator / *denominator);
     }
-    return (*whole + *numerator / *denominator) * MmPerInch;
+    return unit * *whole + unit * *numerator / *denominator;
 }
 
-std::optional<double> DecimalToMm(std::string_view entry) {
-    const auto inches = ReadNumber(entry);
-    if (!inches) {
+// The inch conversion rejects an entry with a point right before a slash or a slash first.
+bool IsRejected(std::string_view entry) {
+    return entry.starts_with('/') || FindFirst(entry, "./") != 0;
+}
+
+// Inches of an entry in either form, each unit `unit` inches, an empty text reading 0. Nothing
+// when the entry ends at its slash, a fraction still being typed, or when it cannot be computed.
+std::optional<double> Inches(std::string_view entry, double unit) {
+    const std::size_t dot = FindFirst(entry, ".");
+    const std::size_t slash = FindFirst(entry, "/");
+    if (slash > 0) {
+        const std::string_view denominatorText = MidPart(entry, slash + 1);
+        if (denominatorText.empty()) {
+            return std::nullopt;
+        }
+        const std::string_view wholeText = dot > 1 ? LeftPart(entry, dot - 1) : std::string_view{};
+        const std::string_view numeratorText = dot < Length(entry) && slash > dot
+                                                   ? MidPart(entry, dot + 1, slash - dot)
+                                                   : std::string_view{};
+        return FractionToInches(wholeText, numeratorText, denominatorText, unit);
+    }
+    const auto value = ReadNumber(dot == Length(entry) ? LeftPart(entry, dot - 1) : entry);
+    if (!value) {
         return std::nullopt;
     }
-    return *inches * MmPerInch;
+    return *value * unit;
+}
+
+// Feet and inches, the sign of the feet being the sign of the whole length: -5'6 is -66 inches.
+std::optional<double> FeetAndInches(std::string_view feetText, std::string_view inchesText) {
+    const auto feet = Inches(feetText, InchesPerFoot);
+    const auto inches = Inches(inchesText, 1);
+    if (!feet || !inches) {
+        return std::nullopt;
+    }
+    return IsNegative(feetText) ? *feet - *inches : *feet + *inches;
 }
 
 std::variant<std::string, FormatError> Convert(std::string_view entry) {
-    const std::size_t dot = FindFirst(entry, ".");
-    const std::size_t slash = FindFirst(entry, "/");
-    if (FindFirst(entry, "./") != 0 || slash == 1) {
+    // Feet and inches come as "5'6.1/2", each side an entry of its own; the inches are the whole
+    // entry when there are no feet.
+    const std::size_t footMark = FindFirst(entry, "'");
+    const std::string_view feetText = LeftPart(entry, footMark == 0 ? 0 : footMark - 1);
+    const std::string_view inchesText = MidPart(entry, footMark + 1);
+    if (IsRejected(feetText) || IsRejected(inchesText)) {
         return FormatError{};
     }
     if (entry.empty()) {
         return std::string{};
     }
 
-    std::optional<double> mm;
-    if (slash > 0) {
-        const std::string_view denominatorText = MidPart(entry, slash + 1);
-        if (denominatorText.empty()) {
-            // The entry stops at its slash: a fraction still being typed, with nothing to show.
-            return ApplyPattern(entry, ResultPattern);
-        }
-        const std::string_view wholeText = dot > 1 ? LeftPart(entry, dot - 1) : std::string_view{};
-        const std::string_view numeratorText = dot < Length(entry) && slash > dot
-                                                   ? MidPart(entry, dot + 1, slash - dot)
-                                                   : std::string_view{};
-        mm = FractionToMm(wholeText, numeratorText, denominatorText);
-    } else {
-        mm = DecimalToMm(dot == Length(entry) ? LeftPart(entry, dot - 1) : entry);
-    }
-    if (!mm || !std::isfinite(*mm)) {
+    const auto inches = footMark > 0 ? FeetAndInches(feetText, inchesText) : Inches(entry, 1);
+    const double mm = inches ? *inches * MmPerInch : 0.0;
+    if (!inches || !std::isfinite(mm)) {
         return std::string{};
     }
 
-    const ShortText text = NumberToText(*mm);
+    const ShortText text = NumberToText(mm);
     const std::string_view number = TrimLeft(text);
     if (number.starts_with('.')) {
         return ApplyPattern(ShortText{"0"}.append(number), ResultPattern);

@@ -32,10 +32,14 @@ constexpr Case Cases[] = {
     {"40", "1 016"},
     {"1239", "31 470.6"},
     {"0", "0"},
-    {"abc", "0"},
-    {".", "0"},
+    {"abc", ""},
+    {".", ""},
     {"1e-9", "0"},
     {"1e3", "25 400"},
+    // Fifteen significant digits, an exact half rounded to even: it shows from nine integer
+    // digits on.
+    {"22390678.130843997", "568723 224.523438"},
+    {"23876609.649667818", "606465 885.101562"},
     // A negative length: the sign covers the fraction too.
     {"-1.3/8", "-34.925"},
     {"-.3/8", "-9.525"},
@@ -43,10 +47,13 @@ constexpr Case Cases[] = {
     {"-3/8", "-9.525"},
     {"-1.5", "-38.1"},
     {"1.-3/8", "15.875"},
+    {"\t-1.3/8", "-34.925"},
+    {"\t-.3/8", "-9.525"},
     // A slash before the point, and text after the first slash.
     {"3/8.5", "76.2"},
     {"1/2.", "25.4"},
     {"1.3/8/2", "34.925"},
+    {"1 3/8/2", "34.925"},
     {"1.3/8abc", "34.925"},
     // A fraction still being typed, and computations that fail: nothing shown.
     {"1.3/", ""},
@@ -71,6 +78,52 @@ constexpr Case Cases[] = {
     {"1 3", "25.4"},
     {"1 3/", ""},
     {"1e-3/8", "0.003175"},
+    // Entries as they are pasted: signs, slashes and fractions as characters of their own.
+    {"1\u215C", "34.925"},
+    {"\u215C", "9.525"},
+    {"\u00BD", "12.7"},
+    {"-1\u215C", "-34.925"},
+    {"1-\u215C", "34.925"},
+    {"3\u20448", "9.525"},
+    {"\u22121.5", "-38.1"},
+    {"\u00D8 1/2", "12.7"},
+    // Inch marks, and marks of the millimetre entry: no result.
+    {"3/8\"", "9.525"},
+    {"0.25in", "6.35"},
+    {"1 3/8 po", "34.925"},
+    {"3/8 in.", "9.525"},
+    {"5 mm", ""},
+    {"1,2 m", ""},
+    {"2 cm", ""},
+    // Feet, and inches after them: exact, the sign of the feet covering the whole length.
+    {"5'6\"", "1 676.4"},
+    {"5' 6 1/2\"", "1 689.1"},
+    {"5'-6 1/2\"", "1 689.1"},
+    {"5 ft 6 in", "1 676.4"},
+    {"5 ft, 6 in", "1 676.4"},
+    {"5 ft. 6 in.", "1 676.4"},
+    {"5 pi 6 po", "1 676.4"},
+    {"5.5'", "1 676.4"},
+    {"5'", "1 524"},
+    {"-5'6\"", "-1 676.4"},
+    {"-0'6", "-152.4"},
+    {"1 1/2'", "457.2"},
+    {"1/3'", "101.6"},
+    {"0.1'", "30.48"},
+    {"-1 1/2' 3 3/4\"", "-552.45"},
+    {"5' 6 1/", ""},
+    {"5'1/0", ""},
+    {"1e308'", ""},
+    {"5' 6 mm", ""},
+    // No length, no result; text after a length is still ignored.
+    {"-", ""},
+    {"-.", ""},
+    {"x5", ""},
+    {"a 3/8", ""},
+    {"'", ""},
+    {"\u00A05", ""},
+    {"372abc", "9 448.8"},
+    {"5 f", "127"},
 };
 
 } // namespace
@@ -85,8 +138,16 @@ TEST(inch_to_mm_test, converts_inches_to_millimetres) {
 
 TEST(inch_to_mm_test, rejects_a_point_before_a_slash_and_a_leading_slash) {
     for (const std::string_view entry :
-         {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./", "1,/8", "1,/", "/,5"}) {
+         {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./", "1,/8", "1,/", "/,5", "abc./",
+          "\u20448", "1.\u20448", "\u00D8 /8", "5'/8", "5' /8", "5' 1./8", "5'-/2\""}) {
         EXPECT_TRUE(std::holds_alternative<FormatError>(InchToMm(entry))) << entry;
+    }
+}
+
+TEST(inch_to_mm_test, a_value_beyond_the_double_range_shows_nothing_after_any_zeros) {
+    for (const std::string& entry :
+         {std::string(309, '0') + "2e308", "1" + std::string(400, '0') + "e-10"}) {
+        EXPECT_EQ("", std::get<std::string>(InchToMm(entry))) << entry.substr(0, 20);
     }
 }
 

@@ -34,15 +34,21 @@ constexpr Case Cases[] = {
     {"50.8", "2"},
     {"-25.4", "-1"},
     {"0.1984375", "0.007813"},
+    // A rounding that carries to a power of ten, the sixth decimal of an exponent form, and a
+    // division by 25.4 rather than a product by its reciprocal.
+    {"25.39999999999999", "1"},
+    {"0.0000127", "0.000001"},
+    {"950675536.4", "37428 170.72441"},
     {"1", "0.03937"},
     {"0", "0"},
-    {"abc", "0"},
+    {"abc", ""},
     {"", ""},
     {"25400", "1 000"},
     // A trailing point: no fraction searched.
     {"25.", "0.984252"},
     {"9.525.", "3/8"},
     {"12.7.", "1/2"},
+    {"9525e-3.", "0.375"},
     // Exponent forms are decimals, never fractions.
     {"3.81e17", "15000000000000 000"},
     {"0.00025", "0.00001"},
@@ -58,6 +64,35 @@ constexpr Case Cases[] = {
     {"1\u202F016", "40"},
     {"1 016,5", "40.019685"},
     {"1 3/8", "0.03937"},
+    // Entries as they are pasted: signs as characters of their own, a leading diameter sign.
+    {"\u00D8 12,7", "1/2"},
+    {"\u2248 12,7", "1/2"},
+    {"\u221225.4", "-1"},
+    {"\u201325.4", "-1"},
+    // Unit marks: millimetres, centimetres and metres exactly; inches and feet no result.
+    {"25,4 mm", "1"},
+    {"12.7mm", "1/2"},
+    {"304,8 millim\u00E8tres", "12"},
+    {"2,5 cm", "0.984252"},
+    {"30,48 cm", "12"},
+    {"0,3048 m", "12"},
+    {"1,2 m", "47.244094"},
+    {"0.009525 m", "3/8"},
+    {"25. mm", "0.984252"},
+    {"5 in", ""},
+    {"5\"", ""},
+    {"5'", ""},
+    {"5 ft", ""},
+    {"5 pouces", ""},
+    // A fraction character, and no length: no result.
+    {"12\u00BD", ""},
+    {"\u215C", ""},
+    {"-", ""},
+    {".", ""},
+    {"\u00D8", ""},
+    {"x5", ""},
+    {"/8", ""},
+    {"372abc", "14.645669"},
 };
 
 } // namespace
@@ -65,6 +100,13 @@ constexpr Case Cases[] = {
 TEST(mm_to_inch_test, converts_millimetres_to_inches) {
     for (const auto& c : Cases) {
         EXPECT_EQ(c.shown, MmToInch(c.entry)) << '"' << c.entry << '"';
+    }
+}
+
+TEST(mm_to_inch_test, a_value_beyond_the_double_range_shows_nothing_after_any_zeros) {
+    for (const std::string& entry :
+         {std::string(309, '0') + "2e308", "1" + std::string(400, '0') + "e-10"}) {
+        EXPECT_EQ("", MmToInch(entry)) << entry.substr(0, 20);
     }
 }
 

@@ -1,6 +1,8 @@
-// Every text reaches InchToMm: it is rejected exactly when its normalised form holds "./" or
-// begins with "/", whatever it gives otherwise is empty or a number as results are written, and
-// an entry without a fraction shows its own length.
+// Every text reaches InchToMm: it is rejected exactly when a side of its normalised form (the
+// feet before its "'" and the inches after it, or the whole of it) holds "./" or begins with
+// "/"; whatever it gives otherwise is empty or a number as results are written; an entry that
+// does not begin with a length shows nothing, and an entry without a fraction, in inches or in
+// feet and inches, shows its own length.
 
 #include "conversion/conversion.h"
 #include "conversion/normalise.h"
@@ -15,13 +17,26 @@
 #include <string_view>
 #include <variant>
 
+namespace {
+
+// "Begins with" is the first byte: a blank before the slash makes it no rejection.
+bool IsRejection(std::string_view side) {
+    return side.find("./") != std::string_view::npos || side.starts_with('/');
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view entry{reinterpret_cast<const char*>(data), size};
     const auto outcome = conversion::InchToMm(entry);
 
-    // "Begins with" is the first byte: a blank before the slash makes it no rejection.
     const std::string normalised = conversion::NormaliseEntry(entry, conversion::Column::Inches);
-    const bool rejected = normalised.find("./") != std::string::npos || normalised.starts_with('/');
+    const std::size_t footMark = normalised.find('\'');
+    const bool inFeet = footMark != std::string::npos;
+    const std::string_view feet = inFeet ? std::string_view{normalised}.substr(0, footMark) : "";
+    const std::string_view inches =
+        inFeet ? std::string_view{normalised}.substr(footMark + 1) : normalised;
+    const bool rejected = IsRejection(feet) || IsRejection(inches);
     fuzz::Require(rejected == std::holds_alternative<conversion::FormatError>(outcome),
                   rejected ? "an entry with \"./\" or a leading \"/\" is rejected"
                            : "only an entry with \"./\" or a leading \"/\" is rejected",
@@ -33,22 +48,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& result = std::get<std::string>(outcome);
     fuzz::Require(result.empty() || fuzz::IsPatternNumber(result),
                   "a result is empty or a pattern number", entry, result);
+    if (!fuzz::HasLength(entry, normalised, result)) {
+        return 0;
+    }
     if (normalised.find('/') != std::string::npos) {
         return 0;
     }
 
-    const auto inches = fuzz::ReadLength(normalised);
-    const double expected = inches ? *inches * 25.4 : 0.0;
-    if (!inches || !std::isfinite(expected)) {
+    // Feet are twelve inches, and their sign is the sign of the whole length.
+    const auto feetValue = fuzz::ReadLength(feet);
+    const auto inchesValue = fuzz::ReadLength(inches);
+    const bool negativeFeet = feet.find_first_not_of(" \t") != std::string_view::npos &&
+                              feet[feet.find_first_not_of(" \t")] == '-';
+    const double length = feetValue && inchesValue
+                              ? 12 * *feetValue + (negativeFeet ? -*inchesValue : *inchesValue)
+                              : 0.0;
+    const double expected = length * 25.4;
+    if (!feetValue || !inchesValue || !std::isfinite(expected)) {
         fuzz::Require(result.empty(), "a length beyond the range of a double shows nothing", entry,
                       result);
         return 0;
     }
-    fuzz::Require(!result.empty() || entry.empty(), "a length in range shows a result", entry);
-    if (!result.empty()) {
-        const auto mm = fuzz::ReadResult(result);
-        fuzz::Require(mm && fuzz::SameLength(*mm, expected),
-                      "a decimal result is the length of the entry", entry, result);
-    }
+    fuzz::Require(!result.empty(), "a length in range shows a result", entry);
+    const auto mm = fuzz::ReadResult(result);
+    fuzz::Require(mm && fuzz::SameLength(*mm, expected),
+                  inFeet ? "a feet result is the length of the entry"
+                         : "a decimal result is the length of the entry",
+                  entry, result);
     return 0;
 }

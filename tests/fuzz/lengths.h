@@ -3,8 +3,10 @@
 // The values that the fuzz targets compare, read with the standard library rather than with the
 // engine's own reader, so that a fault in that reader shows up as a wrong length.
 
+#include "require.h"
 #include "result_shape.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +45,58 @@ inline std::optional<double> ReadLength(std::string_view text) {
         return 0.0;
     }
     return negative ? -value : value;
+}
+
+/// Whether an entry plainly does not begin with a length: past spaces and tabs and one sign, its
+/// first byte is ASCII and neither a digit nor a point or comma before a digit (nor "~", a leading
+/// sign that is skipped). Bytes beyond ASCII are left to the engine's reading of characters.
+inline bool PlainlyNoLength(std::string_view entry) {
+    std::size_t at = entry.find_first_not_of(" \t");
+    if (at == std::string_view::npos) {
+        return true;
+    }
+    if (entry[at] == '~') {
+        return false;
+    }
+    if (entry[at] == '-' || entry[at] == '+') {
+        ++at;
+    }
+    if (at < entry.size() && (entry[at] == '.' || entry[at] == ',')) {
+        ++at;
+    }
+    if (at == entry.size()) {
+        return true;
+    }
+    const auto c = static_cast<unsigned char>(entry[at]);
+    return c < 0x80 && !IsDigit(static_cast<char>(c));
+}
+
+/// Whether a normalised entry begins with a length: past spaces and tabs and one sign, a digit or
+/// a point and a digit.
+inline bool BeginsWithLength(std::string_view text) {
+    std::size_t at = std::min(text.find_first_not_of(" \t"), text.size());
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+    }
+    return at < text.size() && IsDigit(text[at]);
+}
+
+/// Whether an entry has a length to show: an entry that does not begin with one (its normalised
+/// form is empty, or it plainly has none) must show nothing, and any other normalised entry
+/// begins with a length.
+inline bool HasLength(std::string_view entry, std::string_view normalised,
+                      std::string_view result) {
+    if (normalised.empty() || PlainlyNoLength(entry)) {
+        Require(result.empty(), "an entry that does not begin with a length shows nothing", entry,
+                result);
+        return false;
+    }
+    Require(BeginsWithLength(normalised), "a normalised entry begins with a length", entry,
+            normalised);
+    return true;
 }
 
 /// The value of a result number, without its digit-group blank.

@@ -1,5 +1,7 @@
 // Every text reaches MmToInch: whatever it gives is empty, a number as results are written or a
-// fraction of at most 64ths in lowest terms, and it is the length that was typed. A fraction is
+// fraction of at most 64ths in lowest terms, and it is the length that was typed. An entry that
+// does not begin with a length shows nothing, and its normalised form, a plain number text
+// otherwise, is empty. A fraction is
 // checked both by its own value and by InchToMm's reading of it, which must come back to the
 // millimetres of the entry.
 
@@ -18,18 +20,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view entry{reinterpret_cast<const char*>(data), size};
     const std::string result = conversion::MmToInch(entry);
-    const auto mm =
-        fuzz::ReadLength(conversion::NormaliseEntry(entry, conversion::Column::Millimetres));
+    const std::string normalised =
+        conversion::NormaliseEntry(entry, conversion::Column::Millimetres);
+    if (!fuzz::HasLength(entry, normalised, result)) {
+        return 0;
+    }
+    const auto mm = fuzz::ReadLength(normalised);
     if (!mm) {
         fuzz::Require(result.empty(), "a length beyond the range of a double shows nothing", entry,
                       result);
         return 0;
     }
-    if (result.empty()) {
-        // Only an empty entry shows nothing: every other one reads a length, if only 0.
-        fuzz::Require(entry.empty(), "a length in range shows a result", entry);
-        return 0;
-    }
+    fuzz::Require(!result.empty(), "a length in range shows a result", entry);
     const double expectedInches = *mm / 25.4;
 
     const auto fraction = fuzz::ReadFraction(result);

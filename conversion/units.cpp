@@ -1,0 +1,85 @@
+#include "units.h"
+
+#include <array>
+
+namespace conversion {
+namespace {
+
+// The lead byte of the two-byte UTF-8 letters of Latin-1 (À to ÿ): a word goes on through them.
+constexpr unsigned char LatinLead = 0xC3;
+
+constexpr bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// MayBeginUnitMark of every byte, worked out once: most texts after a length begin with none.
+constexpr std::array<bool, 256> BeginsUnitMark = [] {
+    std::array<bool, 256> begins{};
+    for (int byte = 0; byte < 256; ++byte) {
+        begins[static_cast<std::size_t>(byte)] = MayBeginUnitMark(static_cast<char>(byte));
+    }
+    return begins;
+}();
+
+// Bytes of the word that `text` begins with: ASCII letters and accented Latin letters ("mètre").
+std::size_t WordLength(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (IsAsciiLetter(text[at])) {
+            ++at;
+        } else if (static_cast<unsigned char>(text[at]) == LatinLead && at + 1 < text.size() &&
+                   (static_cast<unsigned char>(text[at + 1]) & 0xC0) == 0x80) {
+            at += 2;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+// Whether `word` is the lower-case `spelling` in any case: A to Z, and the Latin-1 capitals
+// (È is è, one bit apart in their second byte).
+bool SameWord(std::string_view word, std::string_view spelling) {
+    if (word.size() != spelling.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        auto c = static_cast<unsigned char>(word[at]);
+        const bool latinCapital =
+            at > 0 && static_cast<unsigned char>(word[at - 1]) == LatinLead && c <= 0x9E;
+        if ((c >= 'A' && c <= 'Z') || latinCapital) {
+            c |= 0x20;
+        }
+        if (c != static_cast<unsigned char>(spelling[at])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<UnitMark> UnitMarkAt(std::string_view text) {
+    if (text.empty() || !BeginsUnitMark[static_cast<unsigned char>(text[0])]) {
+        return std::nullopt;
+    }
+    const std::size_t word = WordLength(text);
+    std::optional<UnitMark> found;
+    for (const Unit& unit : Units) {
+        ForEachSpelling(unit, [&](std::string_view spelling) {
+            if (IsAsciiLetter(spelling[0])) {
+                // Words are whole: at most one spelling is the word.
+                if (SameWord(text.substr(0, word), spelling)) {
+                    const bool point = text.substr(word).starts_with('.');
+                    found = UnitMark{&unit, word + (point ? 1 : 0)};
+                }
+            } else if (text.starts_with(spelling) && (!found || spelling.size() > found->length)) {
+                // The longest symbol: '' is an inch mark before ' is a foot mark.
+                found = UnitMark{&unit, spelling.size()};
+            }
+        });
+    }
+    return found;
+}
+
+} // namespace conversion
