@@ -4,12 +4,16 @@
 // hands the inch entry to conversion::InchToMm and writes Text3, Text2_Change hands the
 // millimetre entry to conversion::MmToInch and writes Text4. The window keeps nothing of its own
 // beyond the texts of its boxes; all the arithmetic and formatting is the engine's.
+// A result leaves the window by the mouse (ResultBox), by Enter in its entry (Text1_Return,
+// Text2_Return: the clipboard and the X11 selection) and by ear (Announcer).
 
 #include <QWidget>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QString;
+class ResultBox;
 
 class Mainfrm : public QWidget {
     Q_OBJECT
@@ -20,6 +24,8 @@ public:
 public slots:
     void Text1_Change(const QString& text);
     void Text2_Change(const QString& text);
+    void Text1_Return();
+    void Text2_Return();
 
 private:
     void reportFormatError();
@@ -30,6 +36,7 @@ private:
     QLabel* m_label4 = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
-    QLineEdit* m_text3 = nullptr;
-    QLineEdit* m_text4 = nullptr;
+    ResultBox* m_text3 = nullptr;
+    ResultBox* m_text4 = nullptr;
+    Announcer* m_announcer = nullptr;
 };
