@@ -9,6 +9,7 @@
 #include "bench_table.h"
 #include "benchmark_support.h"
 #include "conversion/conversion.h"
+#include "conversion/nearest_fraction.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,26 +87,21 @@ std::size_t InchToMmLength(std::string_view entry) {
 std::size_t MmToInchLength(std::string_view entry) {
     return conversion::MmToInch(entry).size();
 }
-
-void BM_InchToMm(benchmark::State& state) {
-    bench::TimeAgainstFloor(
-        state, static_cast<double>(InchCorpus.size()),
-        [] {
-            for (const std::string& entry : InchCorpus) {
-                benchmark::DoNotOptimize(conversion::InchToMm(entry));
-            }
-        },
-        [] { FloorOverCorpus(InchCorpus); });
+std::size_t NearestFractionsLength(std::string_view entry) {
+    return conversion::NearestFractions(entry).size();
 }
-void BM_MmToInch(benchmark::State& state) {
+
+// One conversion over every typed entry of its corpus, against the floor over the same entries.
+template <typename Convert>
+void BM_Typed(benchmark::State& state, const std::vector<std::string>& corpus, Convert convert) {
     bench::TimeAgainstFloor(
-        state, static_cast<double>(MmCorpus.size()),
-        [] {
-            for (const std::string& entry : MmCorpus) {
-                benchmark::DoNotOptimize(conversion::MmToInch(entry));
+        state, static_cast<double>(corpus.size()),
+        [&] {
+            for (const std::string& entry : corpus) {
+                benchmark::DoNotOptimize(convert(entry));
             }
         },
-        [] { FloorOverCorpus(MmCorpus); });
+        [&] { FloorOverCorpus(corpus); });
 }
 
 // Pasted entries of a given size, of shapes that make the engine read all of them.
@@ -194,10 +191,21 @@ std::string LargeAllocations(std::size_t (*convert)(std::string_view)) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("BM_InchToMm", BM_InchToMm);
-    benchmark::RegisterBenchmark("BM_MmToInch", BM_MmToInch);
+    const auto typed = [](const char* name, const std::vector<std::string>& corpus, auto convert) {
+        benchmark::RegisterBenchmark(name, BM_Typed<decltype(convert)>, std::cref(corpus), convert);
+    };
+    typed("BM_InchToMm", InchCorpus,
+          [](std::string_view entry) { return conversion::InchToMm(entry); });
+    typed("BM_MmToInch", MmCorpus,
+          [](std::string_view entry) { return conversion::MmToInch(entry); });
+    // The hint beside the inch result, on the same keystrokes; it converts the entry once more to
+    // see what the result box shows.
+    typed("BM_NearestFractions", MmCorpus,
+          [](std::string_view entry) { return conversion::NearestFractions(entry); });
     RegisterSizes("InchToMm", [](const std::string& entry) { return conversion::InchToMm(entry); });
     RegisterSizes("MmToInch", [](const std::string& entry) { return conversion::MmToInch(entry); });
+    RegisterSizes("NearestFractions",
+                  [](const std::string& entry) { return conversion::NearestFractions(entry); });
 
     bench::MedianCollector collector;
     bench::RunBenchmarks(argc, argv, 9, collector);
@@ -214,6 +222,7 @@ int main(int argc, char** argv) {
     };
     paired("InchToMm", "BM_InchToMm", InchCorpus, std::size(InchEntries), 2.0);
     paired("MmToInch", "BM_MmToInch", MmCorpus, std::size(MmEntries), 2.5);
+    paired("NearestFractions", "BM_NearestFractions", MmCorpus, std::size(MmEntries), 8.0);
 
     const auto allocations = [&](const char* conversion, const std::vector<std::string>& corpus,
                                  std::size_t (*convert)(std::string_view)) {
@@ -228,9 +237,20 @@ int main(int argc, char** argv) {
     };
     allocations("InchToMm", InchCorpus, InchToMmLength);
     allocations("MmToInch", MmCorpus, MmToInchLength);
+    // The hint is a vector of lines, each with a vector of precisions: it allocates by design.
+    std::size_t hintAllocations = 0;
+    for (const std::string& entry : MmCorpus) {
+        const std::size_t before = bench::AllocationCount();
+        benchmark::DoNotOptimize(NearestFractionsLength(entry));
+        hintAllocations += bench::AllocationCount() - before;
+    }
+    table.Shown(
+        "Engine: NearestFractions, heap allocations per typed entry (" +
+            std::to_string(MmCorpus.size()) + " typed entries)",
+        bench::Format(static_cast<double>(hintAllocations) / static_cast<double>(MmCorpus.size())));
 
     // Linear time: a byte costs about the same from 1 kB to 1 MB.
-    for (const char* conversion : {"InchToMm", "MmToInch"}) {
+    for (const char* conversion : {"InchToMm", "MmToInch", "NearestFractions"}) {
         for (const Shape& shape : Shapes) {
             const auto perByte = [&](std::size_t bytes) {
                 return collector.Median(SizeName(conversion, shape, bytes)) /
@@ -250,6 +270,9 @@ int main(int argc, char** argv) {
     table.Shown("Size: MmToInch, heap allocations per 1 MB conversion (digits / grouped digits / "
                 "garbage)",
                 LargeAllocations(MmToInchLength));
+    table.Shown("Size: NearestFractions, heap allocations per 1 MB entry (digits / grouped digits "
+                "/ garbage)",
+                LargeAllocations(NearestFractionsLength));
     table.Print();
     return 0;
 }

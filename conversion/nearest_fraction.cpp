@@ -1,0 +1,109 @@
+#include "nearest_fraction.h"
+
+#include "conversion.h"
+#include "exact_length.h"
+#include "normalise.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+namespace conversion {
+namespace {
+
+constexpr int Precisions[] = {16, 32, 64};
+constexpr std::uint64_t SixtyFourthsPerInch = 64;
+
+// A whole number of 64ths of an inch as the inch entry reads it back.
+std::string FractionText(bool negative, std::uint64_t sixtyFourths) {
+    const std::uint64_t whole = sixtyFourths / SixtyFourthsPerInch;
+    std::uint64_t numerator = sixtyFourths % SixtyFourthsPerInch;
+    std::uint64_t denominator = SixtyFourthsPerInch;
+    while (numerator != 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+    std::string text = negative ? "-" : "";
+    if (whole != 0) {
+        text += std::to_string(whole);
+    }
+    if (numerator != 0) {
+        // Only a negative fraction below one inch keeps a point with no whole inches ("-.3/8"),
+        // as the inch result box writes it.
+        if (!text.empty()) {
+            text += '.';
+        }
+        text.append(std::to_string(numerator)).append("/").append(std::to_string(denominator));
+    }
+    return text;
+}
+
+// A gap in thousandths of a millimetre: "-0.078", "+0.047", "0.000".
+std::string GapText(std::int64_t thousandths) {
+    if (thousandths == 0) {
+        return "0.000";
+    }
+    const long long magnitude = std::abs(thousandths);
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%lld.%03lld", thousandths < 0 ? '-' : '+', magnitude / 1000,
+                  magnitude % 1000);
+    return text;
+}
+
+// Half away from zero, of a gap in units to thousandths of a millimetre. A gap of an odd
+// number of units stands for one between its two even neighbours; no halfway point lies there.
+std::int64_t RoundToThousandths(std::int64_t units) {
+    const std::int64_t magnitude = (std::abs(units) + UnitsPerMicrometre / 2) / UnitsPerMicrometre;
+    return units < 0 ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) {
+    std::string mended;
+    const auto length =
+        ReadExactLength(NormaliseEntry(millimetreEntry, Column::Millimetres, mended));
+    if (!length || length->rest % UnitsPerSixtyFourth == 0) {
+        return {};
+    }
+    std::vector<NearestFraction> lines;
+    lines.reserve(std::size(Precisions));
+    std::uint64_t previous = 0;
+    bool anyGap = false;
+    for (const int precision : Precisions) {
+        // The fraction's place in the length's sixteenth, in 64ths; a tie rounds up the
+        // magnitude, away from zero.
+        const auto step = static_cast<std::uint32_t>(SixtyFourthsPerInch) / precision;
+        const std::uint32_t stepUnits = step * UnitsPerSixtyFourth;
+        const std::uint32_t within = (length->rest + stepUnits / 2) / stepUnits * step;
+        const std::uint64_t sixtyFourths = length->sixteenths * 4 + within;
+        if (sixtyFourths == 0) {
+            continue;
+        }
+        // A finer precision that finds the same fraction joins its line.
+        if (sixtyFourths == previous) {
+            lines.back().precisions.push_back(precision);
+            continue;
+        }
+        previous = sixtyFourths;
+        const auto aboveMagnitude = static_cast<std::int64_t>(within * UnitsPerSixtyFourth) -
+                                    static_cast<std::int64_t>(length->rest);
+        const std::int64_t gap =
+            RoundToThousandths(length->negative ? -aboveMagnitude : aboveMagnitude);
+        anyGap = anyGap || gap != 0;
+        lines.push_back({FractionText(length->negative, sixtyFourths), GapText(gap), {precision}});
+    }
+    // The hint tells of a decimal: where the result box shows a fraction (its 15 digits round a
+    // length to one) or nothing, a fraction and a gap beside it would contradict it.
+    if (!anyGap) {
+        return {};
+    }
+    const std::string shown = MmToInch(millimetreEntry);
+    if (shown.empty() || shown.find('/') != std::string::npos) {
+        return {};
+    }
+    return lines;
+}
+
+} // namespace conversion
