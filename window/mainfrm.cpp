@@ -4,8 +4,11 @@
 #include "cached_panel_style.h"
 #include "conversion.h"
 #include "convertisseur.xpm"
+#include "fraction_hint.h"
+#include "nearest_fraction.h"
 #include "result_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
@@ -34,6 +37,9 @@ constexpr QRect Text1Geometry{8, 56, 113, 19};
 constexpr QRect Text2Geometry{128, 56, 113, 19};
 constexpr QRect Text3Geometry{8, 80, 113, 19};
 constexpr QRect Text4Geometry{128, 80, 113, 19};
+
+// The inch result box's menu entry that copies the nearest 1/64 inch, as the inch entry reads it.
+const QString CopySixtyFourthText = QStringLiteral("Copier la fraction au 1/64 la plus proche");
 
 constexpr double TitlePointSize = 14.25;
 constexpr double SmallPointSize = 8.25;
@@ -146,6 +152,9 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setBuddy(m_text1);
     m_label3->setBuddy(m_text2);
     m_announcer = new Announcer(this);
+    m_copySixtyFourth = new QAction(CopySixtyFourthText, m_text4);
+    m_copySixtyFourth->setEnabled(false);
+    m_text4->addAction(m_copySixtyFourth);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);
@@ -179,6 +188,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
             [this](const QString& text) { Text2_Change(text); });
     connect(m_text1, &QLineEdit::returnPressed, m_text1, [this] { Text1_Return(); });
     connect(m_text2, &QLineEdit::returnPressed, m_text2, [this] { Text2_Return(); });
+    connect(m_copySixtyFourth, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(m_copySixtyFourth->data().toString()); });
 
     setWindowTitle(QStringLiteral("Convertisseur mm <> in"));
     // From the picture compiled in: a file would have Qt look through its image and icon plugins.
@@ -209,8 +220,27 @@ void Mainfrm::Text1_Change(const QString& text) {
 void Mainfrm::Text2_Change(const QString& text) {
     const QByteArray entry = text.toUtf8();
     const std::string inches = conversion::MmToInch(view(entry));
+    const auto hint = conversion::NearestFractions(view(entry));
     showResult(m_text4, fromAscii(inches));
-    m_announcer->announce(spoken(inches, QStringLiteral(" po")));
+    showHint(hint);
+    const QString said = spoken(inches, QStringLiteral(" po"));
+    m_announcer->announce(said.isEmpty() ? said : said + SpokenSixtyFourth(hint));
+}
+
+// A screen reader speaks no description change of a box without the focus: the hint reaches it
+// through the announcement too.
+void Mainfrm::showHint(const std::vector<conversion::NearestFraction>& hint) {
+    const QString text = FractionHintText(hint);
+    if (text != m_text4->toolTip()) {
+        m_text4->setToolTip(text);
+        m_text4->setAccessibleDescription(text);
+    }
+    const QString fraction = NearestSixtyFourth(hint);
+    m_copySixtyFourth->setData(fraction);
+    m_copySixtyFourth->setEnabled(!fraction.isEmpty());
+    m_copySixtyFourth->setText(fraction.isEmpty()
+                                   ? CopySixtyFourthText
+                                   : QStringLiteral("%1 : %2").arg(CopySixtyFourthText, fraction));
 }
 
 // Enter copies the result of the entry as it stands: nothing while it is rejected, even though

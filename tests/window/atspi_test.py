@@ -5,7 +5,8 @@ Run on a desktop with an accessibility bus (private_desktop), with Debian's /usr
 Starts PROGRAM, walks its accessible tree, types into its entries with key events sent through
 the accessibility bus, and checks the roles, names, states and relations, the result texts, the
 refusal to edit a result box, the error box, and the notification a screen reader speaks for each
-new result. Ends PROGRAM before it exits; exits 1 on the first failure.
+new result, with the nearest fractions of a decimal inch result. Ends PROGRAM before it exits;
+exits 1 on the first failure.
 """
 
 import subprocess
@@ -24,6 +25,12 @@ MILLIMETRE_ENTRY = "Millimètres"
 MILLIMETRE_RESULT = "Millimètres, résultat"
 INCH_RESULT = "Pouces, résultat"
 ERROR_TEXT = "Le format de saisie est : \r\nxx.yy/zz ou xx.yy"
+
+TEN_MM_HINT = [
+    "≈ 3/8 po au 1/16 près, 0.475 mm de moins",
+    "≈ 13/32 po au 1/32 près, 0.319 mm de plus",
+    "≈ 25/64 po au 1/64 près, 0.078 mm de moins",
+]
 
 TAB = 0xFF09
 RETURN = 0xFF0D
@@ -209,6 +216,15 @@ def run(program):
         entry.queryEditableText().setTextContents("1016")
         check_result(frame, INCH_RESULT, "40")
         notifications.wait_for_last("40 po")
+
+        # A decimal inch result: its nearest fractions in its description, the nearest 1/64 in
+        # its announcement.
+        entry.queryEditableText().setTextContents("10")
+        check_result(frame, INCH_RESULT, "0.393701")
+        notifications.wait_for_last("0.393701 po, ≈ 25/64 po, 0.078 mm de moins")
+        result = named(frame, INCH_RESULT, "text")
+        check(result.description.split("\n") == TEN_MM_HINT,
+              f"{INCH_RESULT!r} describes 10 mm as {result.description!r}")
     finally:
         process.terminate()
         try:

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,6 +463,9 @@ private slots:
                                              << "40" << QStringList{"1016 mm"};
         QTest::newRow("millimetres") << "Text2"
                                      << "25,4" << QStringList{"1 po"};
+        QTest::newRow("inches ending with the nearest 1/64")
+            << "Text2"
+            << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"};
         QTest::newRow("ends on no result") << "Text1"
                                            << "1.3/" << QStringList{};
         QTest::newRow("ends rejected") << "Text1"
@@ -493,6 +497,102 @@ private slots:
             QCOMPARE(notification->text(QAccessible::Name), heard.last());
         }
         QVERIFY(entryBox->hasFocus());
+    }
+
+    void nearestFractionHint_data() {
+        QTest::addColumn<QString>("millimetres");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("10 mm, three precisions") << "10"
+                                                 << "≈ 3/8 po au 1/16 près, 0.475 mm de moins\n"
+                                                    "≈ 13/32 po au 1/32 près, 0.319 mm de plus\n"
+                                                    "≈ 25/64 po au 1/64 près, 0.078 mm de moins";
+        QTest::newRow("12 mm, one line for two precisions")
+            << "12"
+            << "≈ 1/2 po au 1/16 près, 0.700 mm de plus\n"
+               "≈ 15/32 po au 1/32 et 1/64 près, 0.094 mm de moins";
+        QTest::newRow("negative length")
+            << "-34,9"
+            << "≈ -1.3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+        QTest::newRow("exact 64th") << "9.921875"
+                                    << "";
+        QTest::newRow("empty entry") << ""
+                                     << "";
+    }
+    void nearestFractionHint() {
+        QFETCH(QString, millimetres);
+        QFETCH(QString, hint);
+        // From another length's hint, which must not linger.
+        QTest::keyClicks(box("Text2"), "3");
+        QVERIFY(!box("Text4")->toolTip().isEmpty());
+        box("Text2")->selectAll();
+        QTest::keyClick(box("Text2"), Qt::Key_Backspace);
+        QTest::keyClicks(box("Text2"), millimetres);
+        QCOMPARE(box("Text4")->toolTip(), hint);
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(box("Text4"));
+        QCOMPARE(result->text(QAccessible::Description), hint);
+    }
+
+    void resultBoxMenu_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("copied"); // by the fraction's entry, when it is enabled
+        QTest::newRow("millimetre result")
+            << "Text1"
+            << "1.3/8"
+            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << "";
+        QTest::newRow("inch result with a hint")
+            << "Text2"
+            << "10"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 25/64"}
+            << "25/64";
+        QTest::newRow("whole inches and a fraction")
+            << "Text2"
+            << "35"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 1.3/8"}
+            << "1.3/8";
+        QTest::newRow("inch result without a hint")
+            << "Text2"
+            << "25.4"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche"}
+            << "";
+    }
+    void resultBoxMenu() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, copied);
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        QTest::keyClicks(box(entry.toLatin1().constData()), typed);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                resultBox->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(resultBox, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(actionTexts(*menu), actions);
+        QAction* fraction = menu->actions().constLast();
+        if (fraction->text().startsWith(QLatin1String("Copier la fraction"))) {
+            QCOMPARE(fraction->isEnabled(), !copied.isEmpty());
+        }
+        if (!copied.isEmpty()) {
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            fraction->trigger();
+            QCOMPARE(QApplication::clipboard()->text(), copied);
+        }
+        menu->close();
+        // The fraction copied is one the inch entry reads back.
+        if (!copied.isEmpty()) {
+            box("Text1")->setText(copied);
+            QVERIFY(!box("Text3")->text().isEmpty());
+        }
     }
 
     void accessibleRolesStatesAndRelations_data() {
