@@ -3,9 +3,10 @@
 Run by orca_speech on a private desktop (private_desktop), with Debian's /usr/bin/python3:
     orca_speech.py PROGRAM LOG
 Starts Orca with settings of its own, then PROGRAM, and types 1.3/8 in the inch entry, as key
-events through the accessibility bus; then the same again with 25,4 in the millimetre entry. Prints every line that Orca's debug log has for what it spoke ("SPEECH OUTPUT") and exits 0
+events through the accessibility bus; then the same again with 25,4, and with 10, in the
+millimetre entry. Prints every line that Orca's debug log has for what it spoke ("SPEECH OUTPUT") and exits 0
 when both results were spoken in full, 1 otherwise. Orca's whole debug logs are left beside LOG
-(LOG-1, LOG-2). Stops everything it started.
+(LOG-1, LOG-2, LOG-3). Stops everything it started.
 """
 
 import os
@@ -39,7 +40,11 @@ sys.argv = ["orca", "--replace", "--disable", "speech", "--disable", "braille",
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 # The entry, the keys typed into it, and the notification that must be spoken for them.
-EXPECTED = [("Pouces", "1.3/8", "34.925 mm"), ("Millimètres", "25,4", "1 po")]
+EXPECTED = [
+    ("Pouces", "1.3/8", "34.925 mm"),
+    ("Millimètres", "25,4", "1 po"),
+    ("Millimètres", "10", "0.393701 po, ≈ 25/64 po, 0.078 mm de moins"),
+]
 
 
 def wait_for(what, found):
