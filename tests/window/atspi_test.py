@@ -107,6 +107,9 @@ def text_of(node):
 
 
 def type_keys(keys):
+    # The keys reach the window under the pointer: with no window manager, X gives the keyboard
+    # to the window under the pointer, and the window opens centred on the screen, where Xvfb
+    # puts the pointer.
     for key in keys:
         keysym = key if isinstance(key, int) else ord(key)
         pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
