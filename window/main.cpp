@@ -1,9 +1,11 @@
+#include "accessible_factory.h"
 #include "french.h"
 #include "mainfrm.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    InstallAccessibleInterfaces();
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.convertisseur"));
     InstallFrenchTranslation(application);

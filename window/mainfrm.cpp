@@ -1,9 +1,16 @@
 #include "mainfrm.h"
 
+#include "announcer.h"
 #include "cached_panel_style.h"
 #include "conversion.h"
 #include "convertisseur.xpm"
+#include "fraction_hint.h"
+#include "nearest_fraction.h"
+#include "result_box.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -31,6 +38,9 @@ constexpr QRect Text2Geometry{128, 56, 113, 19};
 constexpr QRect Text3Geometry{8, 80, 113, 19};
 constexpr QRect Text4Geometry{128, 80, 113, 19};
 
+// The inch result box's menu entry that copies the nearest 1/64 inch, as the inch entry reads it.
+const QString CopySixtyFourthText = QStringLiteral("Copier la fraction au 1/64 la plus proche");
+
 constexpr double TitlePointSize = 14.25;
 constexpr double SmallPointSize = 8.25;
 
@@ -49,9 +59,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
     return label;
 }
 
-QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry,
-                   const QString& accessibleName, QStyle* style) {
-    auto* box = new QLineEdit(parent);
+template <typename Box>
+Box* setUpBox(Box* box, const char* name, const QRect& geometry, const QString& accessibleName,
+              QStyle* style) {
     box->setStyle(style);
     // The box paints all of its rectangle (see CachedPanelStyle), so a change of its text
     // repaints it alone, not the window and the label that it touches.
@@ -64,22 +74,50 @@ QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry,
     return box;
 }
 
-// A result box is the program's to write: no focus and no input, but its text keeps the normal
-// colour so that a result stays legible.
-void makeResultBox(QLineEdit* box) {
-    box->setReadOnly(true);
-    box->setEnabled(false);
-    box->setFocusPolicy(Qt::NoFocus);
+// A result box keeps the background of a box that takes no input, so that it does not look like
+// an entry, with the normal colour of text.
+void paintAsResult(QLineEdit* box) {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text,
-                     palette.color(QPalette::Active, QPalette::Text));
+    const QBrush background = palette.brush(QPalette::Disabled, QPalette::Base);
+    palette.setBrush(QPalette::Active, QPalette::Base, background);
+    palette.setBrush(QPalette::Inactive, QPalette::Base, background);
     box->setPalette(palette);
 }
 
-void showResult(QLineEdit* box, const std::string& result) {
-    box->setText(QString::fromLatin1(result.data(), static_cast<qsizetype>(result.size())));
+QString fromAscii(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void showResult(QLineEdit* box, const QString& result) {
+    box->setText(result);
     // A result wider than its box shows its leading digits, not its last ones.
     box->setCursorPosition(0);
+}
+
+// A result as spreadsheets and drawing programs read a number: without the blanks between digit
+// groups. A fraction is left as it is.
+QString plainNumber(const std::string& result) {
+    return fromAscii(result).remove(QLatin1Char(' '));
+}
+
+// A result as a screen reader speaks it: the digits without the group blanks, which a speech
+// synthesiser would read as two numbers, then the unit. Nothing for an empty result.
+QString spoken(const std::string& result, const QString& unit) {
+    return result.empty() ? QString() : plainNumber(result) + unit;
+}
+
+// Puts a result in the clipboard and in the X11 selection, for Ctrl+V and a middle click alike.
+// An empty result leaves both as they were.
+void copyResult(const std::string& result) {
+    if (result.empty()) {
+        return;
+    }
+    const QString number = plainNumber(result);
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(number, QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(number, QClipboard::Selection);
+    }
 }
 
 std::string_view view(const QByteArray& bytes) {
@@ -96,11 +134,14 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
 
     // Made in the order in which focus and a screen reader walk them.
     m_label1 = makeLabel(this, "Label1", QStringLiteral("Conversion "), Label1Geometry);
-    m_text1 = makeBox(this, "Text1", Text1Geometry, QStringLiteral("Pouces"), boxStyle);
-    m_text2 = makeBox(this, "Text2", Text2Geometry, QStringLiteral("Millimètres"), boxStyle);
-    m_text3 =
-        makeBox(this, "Text3", Text3Geometry, QStringLiteral("Millimètres, résultat"), boxStyle);
-    m_text4 = makeBox(this, "Text4", Text4Geometry, QStringLiteral("Pouces, résultat"), boxStyle);
+    m_text1 =
+        setUpBox(new QLineEdit(this), "Text1", Text1Geometry, QStringLiteral("Pouces"), boxStyle);
+    m_text2 = setUpBox(new QLineEdit(this), "Text2", Text2Geometry, QStringLiteral("Millimètres"),
+                       boxStyle);
+    m_text3 = setUpBox(new ResultBox(m_text1, this), "Text3", Text3Geometry,
+                       QStringLiteral("Millimètres, résultat"), boxStyle);
+    m_text4 = setUpBox(new ResultBox(m_text2, this), "Text4", Text4Geometry,
+                       QStringLiteral("Pouces, résultat"), boxStyle);
     m_label2 = makeLabel(this, "Label2", QStringLiteral("Pouces / Millimètres"), Label2Geometry);
     m_label3 = makeLabel(this, "Label3", QStringLiteral("Millimètres / Pouces"), Label3Geometry);
     m_label4 = makeLabel(this, "Label4", QStringLiteral("©"), Label4Geometry);
@@ -108,6 +149,12 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     // covers it, and typing then never repaints the caption.
     m_label2->stackUnder(m_text1);
     m_label3->stackUnder(m_text2);
+    m_label2->setBuddy(m_text1);
+    m_label3->setBuddy(m_text2);
+    m_announcer = new Announcer(this);
+    m_copySixtyFourth = new QAction(CopySixtyFourthText, m_text4);
+    m_copySixtyFourth->setEnabled(false);
+    m_text4->addAction(m_copySixtyFourth);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);
@@ -119,16 +166,30 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
 
     const QString entryHelp = QStringLiteral(" Entrée =  Pouce . fraction ou Pouce . décimal ");
     m_text1->setToolTip(entryHelp);
-    m_text1->setAccessibleDescription(entryHelp);
+    m_text1->setAccessibleDescription(
+        entryHelp.trimmed() +
+        QStringLiteral(
+            ". La touche Entrée copie le résultat en millimètres et sélectionne l’entrée."));
+    m_text2->setAccessibleDescription(
+        QStringLiteral("La touche Entrée copie le résultat en pouces et sélectionne l’entrée."));
     m_text2->setFont(arial(SmallPointSize));
     m_text3->setFont(arial(SmallPointSize, true));
     m_text4->setFont(arial(SmallPointSize, true));
-    makeResultBox(m_text3);
-    makeResultBox(m_text4);
+    paintAsResult(m_text3);
+    paintAsResult(m_text4);
     setTabOrder(m_text1, m_text2);
 
-    connect(m_text1, &QLineEdit::textChanged, this, &Mainfrm::Text1_Change);
-    connect(m_text2, &QLineEdit::textChanged, this, &Mainfrm::Text2_Change);
+    // A change is delivered in the name of the entry's result box: Qt tells screen readers that
+    // an entry controls the objects its text changes are delivered to. Enter is delivered to the
+    // entry itself, which Qt leaves out of that list.
+    connect(m_text1, &QLineEdit::textChanged, m_text3,
+            [this](const QString& text) { Text1_Change(text); });
+    connect(m_text2, &QLineEdit::textChanged, m_text4,
+            [this](const QString& text) { Text2_Change(text); });
+    connect(m_text1, &QLineEdit::returnPressed, m_text1, [this] { Text1_Return(); });
+    connect(m_text2, &QLineEdit::returnPressed, m_text2, [this] { Text2_Return(); });
+    connect(m_copySixtyFourth, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(m_copySixtyFourth->data().toString()); });
 
     setWindowTitle(QStringLiteral("Convertisseur mm <> in"));
     // From the picture compiled in: a file would have Qt look through its image and icon plugins.
@@ -148,15 +209,55 @@ void Mainfrm::Text1_Change(const QString& text) {
     const QByteArray entry = text.toUtf8();
     const auto result = conversion::InchToMm(view(entry));
     if (const auto* millimetres = std::get_if<std::string>(&result)) {
-        showResult(m_text3, *millimetres);
+        showResult(m_text3, fromAscii(*millimetres));
+        m_announcer->announce(spoken(*millimetres, QStringLiteral(" mm")));
     } else {
+        m_announcer->cancel();
         reportFormatError();
     }
 }
 
 void Mainfrm::Text2_Change(const QString& text) {
     const QByteArray entry = text.toUtf8();
-    showResult(m_text4, conversion::MmToInch(view(entry)));
+    const std::string inches = conversion::MmToInch(view(entry));
+    const auto hint = conversion::NearestFractions(view(entry));
+    showResult(m_text4, fromAscii(inches));
+    showHint(hint);
+    const QString said = spoken(inches, QStringLiteral(" po"));
+    m_announcer->announce(said.isEmpty() ? said : said + SpokenSixtyFourth(hint));
+}
+
+// A screen reader speaks no description change of a box without the focus: the hint reaches it
+// through the announcement too.
+void Mainfrm::showHint(const std::vector<conversion::NearestFraction>& hint) {
+    const QString text = FractionHintText(hint);
+    if (text != m_text4->toolTip()) {
+        m_text4->setToolTip(text);
+        m_text4->setAccessibleDescription(text);
+    }
+    const QString fraction = NearestSixtyFourth(hint);
+    m_copySixtyFourth->setData(fraction);
+    m_copySixtyFourth->setEnabled(!fraction.isEmpty());
+    m_copySixtyFourth->setText(fraction.isEmpty()
+                                   ? CopySixtyFourthText
+                                   : QStringLiteral("%1 : %2").arg(CopySixtyFourthText, fraction));
+}
+
+// Enter copies the result of the entry as it stands: nothing while it is rejected, even though
+// Text3 still shows the result of an earlier entry.
+void Mainfrm::Text1_Return() {
+    const QByteArray entry = m_text1->text().toUtf8();
+    const auto result = conversion::InchToMm(view(entry));
+    m_text1->selectAll();
+    if (const auto* millimetres = std::get_if<std::string>(&result)) {
+        copyResult(*millimetres);
+    }
+}
+
+void Mainfrm::Text2_Return() {
+    const QByteArray entry = m_text2->text().toUtf8();
+    m_text2->selectAll();
+    copyResult(conversion::MmToInch(view(entry)));
 }
 
 void Mainfrm::reportFormatError() {

@@ -2,14 +2,25 @@
 
 // The converter's only window. Each entry box converts on every change of its text: Text1_Change
 // hands the inch entry to conversion::InchToMm and writes Text3, Text2_Change hands the
-// millimetre entry to conversion::MmToInch and writes Text4. The window keeps nothing of its own
+// millimetre entry to conversion::MmToInch and writes Text4, with the nearest fractions of
+// conversion::NearestFractions in Text4's tooltip. The window keeps nothing of its own
 // beyond the texts of its boxes; all the arithmetic and formatting is the engine's.
+// A result leaves the window by the mouse (ResultBox), by Enter in its entry (Text1_Return,
+// Text2_Return: the clipboard and the X11 selection) and by ear (Announcer).
 
 #include <QWidget>
+#include <vector>
 
+namespace conversion {
+struct NearestFraction;
+}
+
+class Announcer;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QString;
+class ResultBox;
 
 class Mainfrm : public QWidget {
     Q_OBJECT
@@ -20,9 +31,12 @@ public:
 public slots:
     void Text1_Change(const QString& text);
     void Text2_Change(const QString& text);
+    void Text1_Return();
+    void Text2_Return();
 
 private:
     void reportFormatError();
+    void showHint(const std::vector<conversion::NearestFraction>& hint);
 
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;
@@ -30,6 +44,8 @@ private:
     QLabel* m_label4 = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
-    QLineEdit* m_text3 = nullptr;
-    QLineEdit* m_text4 = nullptr;
+    ResultBox* m_text3 = nullptr;
+    ResultBox* m_text4 = nullptr;
+    Announcer* m_announcer = nullptr;
+    QAction* m_copySixtyFourth = nullptr;
 };

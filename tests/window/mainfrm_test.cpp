@@ -1,5 +1,7 @@
 // The converter window, driven through real key events on the offscreen platform.
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "error_box_closer.h"
 #include "french.h"
 #include "mainfrm.h"
@@ -8,14 +10,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+
+namespace {
+
+// The texts of a menu's actions, without their mnemonics and shortcuts.
+QStringList actionTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    return texts;
+}
+
+} // namespace
 
 class MainfrmTest : public QObject {
     Q_OBJECT
@@ -267,21 +286,364 @@ private slots:
     }
 
     void resultBoxesTakeNoInputAndStayLegible_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Text3") << "Text3";
-        QTest::newRow("Text4") << "Text4";
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Text3") << "Text1"
+                               << "Text3"
+                               << "34.925";
+        QTest::newRow("Text4") << "Text2"
+                               << "Text4"
+                               << "1.3/8";
     }
     void resultBoxesTakeNoInputAndStayLegible() {
-        QFETCH(QString, name);
-        QLineEdit* result = box(name.toLatin1().constData());
-        QVERIFY(!result->isEnabled());
-        QVERIFY(result->isReadOnly());
-        QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        entryBox->setText(entry == "Text1" ? QStringLiteral("1.3/8") : QStringLiteral("34.925"));
+        QCOMPARE(resultBox->text(), shown);
+        QVERIFY(resultBox->isEnabled());
+        QVERIFY(resultBox->isReadOnly());
+        QVERIFY(!resultBox->acceptDrops());
+        QCOMPARE(resultBox->palette().color(QPalette::Active, QPalette::Text),
+                 entryBox->palette().color(QPalette::Active, QPalette::Text));
+
+        QTest::mouseClick(resultBox, Qt::LeftButton);
+        QVERIFY(resultBox->hasFocus());
+        resultBox->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("999"));
+        for (const QKeySequence::StandardKey key :
+             {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Delete, QKeySequence::Undo}) {
+            QTest::keySequence(resultBox, key);
+            resultBox->setFocus();
+            resultBox->selectAll();
+        }
+        QTest::keyClick(resultBox, Qt::Key_Backspace);
+        QCOMPARE(resultBox->text(), shown);
+        QCOMPARE(QApplication::clipboard()->text(), "999");
+
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("7"));
+        QDragEnterEvent enter(resultBox->rect().center(), Qt::CopyAction, &dropped, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(resultBox, &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(resultBox->text(), shown);
+    }
+
+    void keyTypedInResultBoxGoesToEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("converted");
+        QTest::newRow("inches") << "Text1"
+                                << "Text3"
+                                << "50.8";
+        QTest::newRow("millimetres") << "Text2"
+                                     << "Text4"
+                                     << "0.07874";
+    }
+    void keyTypedInResultBoxGoesToEntry() {
+        QFETCH(QString, entry);
+        QFETCH(QString, result);
+        QFETCH(QString, converted);
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        QTest::mouseClick(resultBox, Qt::LeftButton);
+        QVERIFY(resultBox->hasFocus());
+        QTest::keyClick(resultBox, '2');
+        QVERIFY(entryBox->hasFocus());
+        QCOMPARE(entryBox->text(), "2");
+        QCOMPARE(resultBox->text(), converted);
+    }
+
+    void tabFromResultBoxGoesToItsEntry_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Tab from Text3") << "Text3" << int(Qt::Key_Tab) << "Text1";
+        QTest::newRow("Tab from Text4") << "Text4" << int(Qt::Key_Tab) << "Text2";
+        QTest::newRow("Backtab from Text3") << "Text3" << int(Qt::Key_Backtab) << "Text1";
+        QTest::newRow("Backtab from Text4") << "Text4" << int(Qt::Key_Backtab) << "Text2";
+    }
+    void tabFromResultBoxGoesToItsEntry() {
+        QFETCH(QString, result);
+        QFETCH(int, key);
+        QFETCH(QString, entry);
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        QCOMPARE(resultBox->focusPolicy(), Qt::ClickFocus);
+        QTest::mouseClick(resultBox, Qt::LeftButton);
+        QVERIFY(resultBox->hasFocus());
+        QTest::keyClick(resultBox, static_cast<Qt::Key>(key));
+        QVERIFY(box(entry.toLatin1().constData())->hasFocus());
+    }
+
+    void copyShownResultWithKeysAndMenu() {
+        box("Text1")->setText(QStringLiteral("40.02"));
+        QLineEdit* result = box("Text3");
+        QCOMPARE(result->text(), "1 016.508");
         QTest::mouseClick(result, Qt::LeftButton);
-        QTest::keyClicks(result, "12");
-        QCOMPARE(result->text(), QString());
-        QCOMPARE(result->palette().color(QPalette::Disabled, QPalette::Text),
-                 box("Text1")->palette().color(QPalette::Active, QPalette::Text));
+        QTest::keySequence(result, QKeySequence::SelectAll);
+        QCOMPARE(result->selectedText(), "1 016.508");
+        QTest::keySequence(result, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), "1 016.508");
+
+        result->setSelection(2, 3);
+        std::unique_ptr<QMenu> menu(result->createStandardContextMenu());
+        QCOMPARE(actionTexts(*menu), (QStringList{"Copier", "Tout sélectionner"}));
+        menu->actions().constFirst()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), "016");
+    }
+
+    void enterCopiesPlainResultAndSelectsEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("grouped millimetres") << "Text1"
+                                             << "40.02" << int(Qt::Key_Return) << "1016.508";
+        QTest::newRow("keypad Enter") << "Text1"
+                                      << "1.3/8" << int(Qt::Key_Enter) << "34.925";
+        QTest::newRow("fraction as shown") << "Text2"
+                                           << "-34.925" << int(Qt::Key_Return) << "-1.3/8";
+        QTest::newRow("grouped inches") << "Text2"
+                                        << "25400000" << int(Qt::Key_Enter) << "1000000";
+    }
+    void enterCopiesPlainResultAndSelectsEntry() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, copied);
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        entryBox->setFocus();
+        QTest::keyClicks(entryBox, typed);
+        QTest::keyClick(entryBox, static_cast<Qt::Key>(key));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(entryBox->selectedText(), typed);
+        QTest::keyClick(entryBox, '3');
+        QCOMPARE(entryBox->text(), "3");
+    }
+
+    void enterWithoutResultKeepsClipboard_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("errorBoxes");
+        QTest::newRow("empty inch entry") << "Text1"
+                                          << "" << 0;
+        QTest::newRow("empty millimetre entry") << "Text2"
+                                                << "" << 0;
+        QTest::newRow("no result") << "Text1"
+                                   << "1/0" << 0;
+        QTest::newRow("rejected entry") << "Text1"
+                                        << "1./" << 1;
+    }
+    void enterWithoutResultKeepsClipboard() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(int, errorBoxes);
+        ErrorBoxCloser closer(box("Text1"));
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        entryBox->setFocus();
+        QTest::keyClicks(entryBox, typed);
+        QCOMPARE(closer.seen.size(), errorBoxes);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        QTest::keyClick(entryBox, Qt::Key_Return);
+        QCOMPARE(QApplication::clipboard()->text(), "kept");
+        QCOMPARE(entryBox->selectedText(), typed);
+    }
+
+    void newResultIsAnnouncedOncePerBurst_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("inches") << "Text1"
+                                << "1.3/8" << QStringList{"34.925 mm"};
+        QTest::newRow("grouped millimetres") << "Text1"
+                                             << "40" << QStringList{"1016 mm"};
+        QTest::newRow("millimetres") << "Text2"
+                                     << "25,4" << QStringList{"1 po"};
+        QTest::newRow("inches ending with the nearest 1/64")
+            << "Text2"
+            << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"};
+        QTest::newRow("ends on no result") << "Text1"
+                                           << "1.3/" << QStringList{};
+        QTest::newRow("ends rejected") << "Text1"
+                                       << "1./" << QStringList{};
+    }
+    void newResultIsAnnouncedOncePerBurst() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, heard);
+        ErrorBoxCloser closer(box("Text1"));
+        auto* announcer = m_form->findChild<Announcer*>();
+        QVERIFY(announcer != nullptr);
+        QSignalSpy announced(announcer, &Announcer::announced);
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        entryBox->setFocus();
+        QTest::keyClicks(entryBox, typed);
+        QCOMPARE(announced.size(), 0);
+        // Longer than the pause after which an announcement is made.
+        QTest::qWait(600);
+        QStringList texts;
+        for (const QList<QVariant>& arguments : announced) {
+            texts << arguments.first().toString();
+        }
+        QCOMPARE(texts, heard);
+        if (!heard.isEmpty()) {
+            QCOMPARE(announcer->text(), heard.last());
+            QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+            QCOMPARE(notification->role(), QAccessible::Notification);
+            QCOMPARE(notification->text(QAccessible::Name), heard.last());
+        }
+        QVERIFY(entryBox->hasFocus());
+    }
+
+    void nearestFractionHint_data() {
+        QTest::addColumn<QString>("millimetres");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("10 mm, three precisions") << "10"
+                                                 << "≈ 3/8 po au 1/16 près, 0.475 mm de moins\n"
+                                                    "≈ 13/32 po au 1/32 près, 0.319 mm de plus\n"
+                                                    "≈ 25/64 po au 1/64 près, 0.078 mm de moins";
+        QTest::newRow("12 mm, one line for two precisions")
+            << "12"
+            << "≈ 1/2 po au 1/16 près, 0.700 mm de plus\n"
+               "≈ 15/32 po au 1/32 et 1/64 près, 0.094 mm de moins";
+        QTest::newRow("negative length")
+            << "-34,9"
+            << "≈ -1.3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+        QTest::newRow("exact 64th") << "9.921875"
+                                    << "";
+        QTest::newRow("empty entry") << ""
+                                     << "";
+    }
+    void nearestFractionHint() {
+        QFETCH(QString, millimetres);
+        QFETCH(QString, hint);
+        // From another length's hint, which must not linger.
+        QTest::keyClicks(box("Text2"), "3");
+        QVERIFY(!box("Text4")->toolTip().isEmpty());
+        box("Text2")->selectAll();
+        QTest::keyClick(box("Text2"), Qt::Key_Backspace);
+        QTest::keyClicks(box("Text2"), millimetres);
+        QCOMPARE(box("Text4")->toolTip(), hint);
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(box("Text4"));
+        QCOMPARE(result->text(QAccessible::Description), hint);
+    }
+
+    void resultBoxMenu_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("copied"); // by the fraction's entry, when it is enabled
+        QTest::newRow("millimetre result")
+            << "Text1"
+            << "1.3/8"
+            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << "";
+        QTest::newRow("inch result with a hint")
+            << "Text2"
+            << "10"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 25/64"}
+            << "25/64";
+        QTest::newRow("whole inches and a fraction")
+            << "Text2"
+            << "35"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 1.3/8"}
+            << "1.3/8";
+        QTest::newRow("inch result without a hint")
+            << "Text2"
+            << "25.4"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche"}
+            << "";
+    }
+    void resultBoxMenu() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, copied);
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        QTest::keyClicks(box(entry.toLatin1().constData()), typed);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                resultBox->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(resultBox, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QCOMPARE(actionTexts(*menu), actions);
+        QAction* fraction = menu->actions().constLast();
+        if (fraction->text().startsWith(QLatin1String("Copier la fraction"))) {
+            QCOMPARE(fraction->isEnabled(), !copied.isEmpty());
+        }
+        if (!copied.isEmpty()) {
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            fraction->trigger();
+            QCOMPARE(QApplication::clipboard()->text(), copied);
+        }
+        menu->close();
+        // The fraction copied is one the inch entry reads back.
+        if (!copied.isEmpty()) {
+            box("Text1")->setText(copied);
+            QVERIFY(!box("Text3")->text().isEmpty());
+        }
+    }
+
+    void accessibleRolesStatesAndRelations_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("inches") << "Text1"
+                                << "Label2"
+                                << "Text3";
+        QTest::newRow("millimetres") << "Text2"
+                                     << "Label3"
+                                     << "Text4";
+    }
+    void accessibleRolesStatesAndRelations() {
+        QFETCH(QString, entry);
+        QFETCH(QString, caption);
+        QFETCH(QString, result);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), "Convertisseur mm <> in");
+
+        QAccessibleInterface* entryFace =
+            QAccessible::queryAccessibleInterface(box(entry.toLatin1().constData()));
+        QAccessibleInterface* resultFace =
+            QAccessible::queryAccessibleInterface(box(result.toLatin1().constData()));
+        QAccessibleInterface* captionFace =
+            QAccessible::queryAccessibleInterface(label(caption.toLatin1().constData()));
+        QVERIFY(entryFace->text(QAccessible::Description).contains("Entrée"));
+        QVERIFY(entryFace->editableTextInterface() != nullptr);
+        QVERIFY(resultFace->editableTextInterface() == nullptr);
+        QVERIFY(resultFace->textInterface() != nullptr);
+        QVERIFY(resultFace->state().readOnly);
+        QVERIFY(!resultFace->state().editable);
+
+        const auto labelledBy = entryFace->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first, captionFace);
+        const auto controlled = entryFace->relations(QAccessible::Controlled);
+        QCOMPARE(controlled.size(), 1);
+        QCOMPARE(controlled.first().first, resultFace);
+        const auto controller = resultFace->relations(QAccessible::Controller);
+        QCOMPARE(controller.size(), 1);
+        QCOMPARE(controller.first().first, entryFace);
+
+        // One run of attributes over the whole result, its last character included.
+        box(entry.toLatin1().constData())->setText(QStringLiteral("1"));
+        int start = -1;
+        int end = -1;
+        resultFace->textInterface()->attributes(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, box(result.toLatin1().constData())->text().size());
     }
 
     void accessibleNames_data() {
@@ -307,16 +669,14 @@ private slots:
 
     void contextMenuIsFrench() {
         std::unique_ptr<QMenu> menu(box("Text1")->createStandardContextMenu());
-        QStringList texts;
-        for (const QAction* action : menu->actions()) {
-            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
-        }
+        const QStringList texts = actionTexts(*menu);
         QVERIFY2(texts.contains("Copier") && texts.contains("Coller"),
                  qPrintable(texts.join(QLatin1String(", "))));
     }
 };
 
 int main(int argc, char* argv[]) {
+    InstallAccessibleInterfaces();
     QApplication application(argc, argv);
     if (!InstallFrenchTranslation(application)) {
         qWarning("Qt's French translation is not installed");
