@@ -46,17 +46,25 @@ def check(condition, what):
 
 
 def wait_for(what, found):
-    """Runs the event loop until found() gives something true, and gives it."""
+    """Runs the event loop until found() gives something true, and gives it.
+
+    An object that goes away while found() walks the tree (a closing dialog, say) raises a
+    GLib.Error; that only means the tree was caught changing, so the walk is tried again.
+    """
     context = GLib.MainContext.default()
     deadline = time.monotonic() + LIMIT_S
+    stale = None
     while time.monotonic() < deadline:
         while context.pending():
             context.iteration(False)
-        value = found()
+        try:
+            value = found()
+        except GLib.Error as error:
+            stale, value = error, None
         if value:
             return value
         time.sleep(0.02)
-    raise Failure("timed out waiting for " + what)
+    raise Failure("timed out waiting for " + what + (f" (last: {stale})" if stale else ""))
 
 
 def pause(seconds):
@@ -125,10 +133,13 @@ class Notifications:
 
     def heard(self, event):
         source = event.source
-        if (event.detail1 == 1 and source is not None
-                and source.getRoleName() == "notification"
-                and source.getApplication().get_process_id() == self.pid):
-            self.texts.append(source.name)
+        try:
+            if (event.detail1 == 1 and source is not None
+                    and source.getRoleName() == "notification"
+                    and source.getApplication().get_process_id() == self.pid):
+                self.texts.append(source.name)
+        except GLib.Error:
+            pass  # a window of another program that closed before it was asked
 
     def wait_for_last(self, text):
         wait_for(f"the notification {text!r}", lambda: self.texts and self.texts[-1] == text)
