@@ -23,9 +23,11 @@ struct Unit {
 inline constexpr Unit Units[] = {
     {Column::Inches, 1, "in", "\";'';\u2033;\u201D;inch;inches;po;pouce;pouces"},
     {Column::Inches, InchesPerFoot, "ft", "';\u2032;\u2019;foot;feet;pi;pied;pieds"},
-    {Column::Millimetres, 1, "mm", "millim\u00E8tre;millim\u00E8tres;millimeter;millimeters"},
-    {Column::Millimetres, 10, "cm", "centim\u00E8tre;centim\u00E8tres;centimeter;centimeters"},
-    {Column::Millimetres, 1000, "m", "m\u00E8tre;m\u00E8tres;meter;meters"},
+    {Column::Millimetres, 1, "mm",
+     "millim\u00E8tre;millim\u00E8tres;millimeter;millimeters;millimetre;millimetres"},
+    {Column::Millimetres, 10, "cm",
+     "centim\u00E8tre;centim\u00E8tres;centimeter;centimeters;centimetre;centimetres"},
+    {Column::Millimetres, 1000, "m", "m\u00E8tre;m\u00E8tres;meter;meters;metre;metres"},
 };
 
 /// Calls `visit` with the symbol of `unit`, then with each of its synonyms.

@@ -177,6 +177,9 @@ constexpr Case UnitMarks[] = {
     {"3 M\u00C8TRES", "", "3000"},
     {"2 centim\u00E8tres", "", "20"},
     {"1 meter", "", "1000"},
+    {"3 metres", "", "3000"},
+    {"2 Centimetre", "", "20"},
+    {"12 millimetres", "", "12"},
     {"25. cm", "", "250"},
     // The other box's units.
     {"5 ft 6 mm", "", ""},
