@@ -1,5 +1,7 @@
 #include "fraction_hint.h"
 
+#include "ascii_text.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -7,10 +9,6 @@
 namespace {
 
 constexpr int Finest = 64;
-
-QString fromAscii(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "0.078 mm de moins" for a fraction below the length, "0.047 mm de plus" above it.
 QString gapWords(const std::string& gap) {

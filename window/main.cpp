@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     InstallAccessibleInterfaces();
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.convertisseur"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CONVERTISSEUR_APP_ID));
     InstallFrenchTranslation(application);
     Mainfrm window;
     window.show();

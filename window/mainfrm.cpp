@@ -1,6 +1,7 @@
 #include "mainfrm.h"
 
 #include "announcer.h"
+#include "ascii_text.h"
 #include "cached_panel_style.h"
 #include "conversion.h"
 #include "convertisseur.xpm"
@@ -82,10 +83,6 @@ void paintAsResult(QLineEdit* box) {
     palette.setBrush(QPalette::Active, QPalette::Base, background);
     palette.setBrush(QPalette::Inactive, QPalette::Base, background);
     box->setPalette(palette);
-}
-
-QString fromAscii(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void showResult(QLineEdit* box, const QString& result) {
