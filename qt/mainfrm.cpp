@@ -101,6 +101,24 @@ void copyText(const std::string& text) {
     }
 }
 
+// A result box's menu entry that copies a text of its column's; disabled until it has one.
+QAction* addCopyAction(QLineEdit* box, std::string_view text) {
+    auto* action = new QAction(fromUtf8(text), box);
+    action->setEnabled(false);
+    box->addAction(action);
+    QObject::connect(action, &QAction::triggered, box,
+                     [action] { QApplication::clipboard()->setText(action->data().toString()); });
+    return action;
+}
+
+// What such an entry copies, and its text.
+void offerCopy(QAction* action, const std::string& copied, const std::string& text) {
+    const QString data = fromUtf8(copied);
+    action->setData(data);
+    action->setEnabled(!data.isEmpty());
+    action->setText(fromUtf8(text));
+}
+
 std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -131,9 +149,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setBuddy(m_text1);
     m_label3->setBuddy(m_text2);
     m_announcer = new Announcer(this);
-    m_copySixtyFourth = new QAction(fromUtf8(words::CopySixtyFourth), m_text4);
-    m_copySixtyFourth->setEnabled(false);
-    m_text4->addAction(m_copySixtyFourth);
+    m_copySixtyFourth = addCopyAction(m_text4, words::CopySixtyFourth);
+    m_copyFeetAndInches = addCopyAction(m_text4, words::CopyFeetAndInches);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);
@@ -162,8 +179,6 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
             [this](const QString& text) { Text2_Change(text); });
     connect(m_text1, &QLineEdit::returnPressed, m_text1, [this] { Text1_Return(); });
     connect(m_text2, &QLineEdit::returnPressed, m_text2, [this] { Text2_Return(); });
-    connect(m_copySixtyFourth, &QAction::triggered, this,
-            [this] { QApplication::clipboard()->setText(m_copySixtyFourth->data().toString()); });
 
     setWindowTitle(fromUtf8(words::WindowTitle));
     setAccessibleName(fromUtf8(words::WindowName));
@@ -208,10 +223,8 @@ void Mainfrm::showHint(const words::MmColumn& column) {
         m_text4->setToolTip(text);
         m_text4->setAccessibleDescription(text);
     }
-    const QString fraction = fromUtf8(column.sixtyFourth);
-    m_copySixtyFourth->setData(fraction);
-    m_copySixtyFourth->setEnabled(!fraction.isEmpty());
-    m_copySixtyFourth->setText(fromUtf8(column.sixtyFourthMenu));
+    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu);
+    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu);
 }
 
 // Enter copies the result of the entry as it stands: nothing while it is rejected, even though

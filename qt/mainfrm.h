@@ -47,4 +47,5 @@ private:
     ResultBox* m_text4 = nullptr;
     Announcer* m_announcer = nullptr;
     QAction* m_copySixtyFourth = nullptr;
+    QAction* m_copyFeetAndInches = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "column.h"
 
 #include "conversion/conversion.h"
+#include "conversion/feet_and_inches.h"
 #include "conversion/nearest_fraction.h"
+#include "feet.h"
 #include "hint.h"
 #include "texts.h"
 
@@ -45,16 +47,24 @@ MmColumn ReadMmEntry(std::string_view entry) {
     MmColumn column;
     column.result = conversion::MmToInch(entry);
     const auto hint = conversion::NearestFractions(entry);
-    column.hint = HintText(hint);
+    const auto feet = conversion::FeetAndInchesOf(entry);
+    column.hint = HintText(hint, feet);
     column.spoken = Spoken(column.result, InchUnit);
     if (!column.spoken.empty()) {
-        column.spoken += SpokenSixtyFourth(hint);
+        column.spoken += SpokenSixtyFourth(hint) + SpokenFeetAndInches(feet);
     }
     column.copied = PlainNumber(column.result);
     column.sixtyFourth = NearestSixtyFourth(hint);
     column.sixtyFourthMenu = std::string{CopySixtyFourth};
     if (!column.sixtyFourth.empty()) {
         column.sixtyFourthMenu.append(" : ").append(column.sixtyFourth);
+    }
+    if (feet) {
+        column.feetAndInches = FeetText(feet->sixtyFourth);
+    }
+    column.feetAndInchesMenu = std::string{CopyFeetAndInches};
+    if (!column.feetAndInches.empty()) {
+        column.feetAndInchesMenu.append(" : ").append(column.feetAndInches);
     }
     return column;
 }

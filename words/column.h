@@ -25,8 +25,9 @@ struct InchColumn {
 struct MmColumn {
     /// The result box's text ("1.3/8", "0.393701"); empty for no result.
     std::string result;
-    /// The nearest-fraction hint, the result box's tooltip and description: one line per
-    /// fraction, joined by "\n"; empty for none.
+    /// The nearest-fraction hint, the result box's tooltip and description: for a length of a
+    /// foot or more, a line in feet and inches ("= 7' 6.551181\""), then one line per fraction,
+    /// joined by "\n"; empty for none.
     std::string hint;
     /// The announcement once typing pauses ("0.393701 po, ≈ 25/64 po, 0.078 mm de moins").
     std::string spoken;
@@ -36,6 +37,12 @@ struct MmColumn {
     std::string sixtyFourth;
     /// That menu entry's text, with the fraction when there is one.
     std::string sixtyFourthMenu;
+    /// What the result's "feet and inches" menu entry copies, the nearest 1/64 in feet and
+    /// inches as the inch entry reads it back ("7' 6 35/64\""); empty when it is disabled, below
+    /// a foot.
+    std::string feetAndInches;
+    /// That menu entry's text, with the feet and inches when there are.
+    std::string feetAndInchesMenu;
 };
 
 /// Everything the inch entry's text gives.

@@ -39,10 +39,12 @@ inline constexpr std::string_view MmEntryDescription =
 inline constexpr std::string_view ErrorTitle = "Erreur de saisie";
 inline constexpr std::string_view ErrorPrompt = "Le format de saisie est : \r\nxx.yy/zz ou xx.yy";
 
-/// A result box's context menu: the standard entries, then the one that copies the nearest 1/64.
+/// A result box's context menu: the standard entries, then the ones that copy the nearest 1/64.
 inline constexpr std::string_view Copy = "Copier";
 inline constexpr std::string_view SelectAll = "Tout sélectionner";
 inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 la plus proche";
+/// The result's menu entry that copies the nearest 1/64 in feet and inches.
+inline constexpr std::string_view CopyFeetAndInches = "Copier en pieds et pouces";
 
 /// The units after a spoken result.
 inline constexpr std::string_view MmUnit = " mm";

@@ -229,7 +229,8 @@ def run(program):
         entry = named(frame, MILLIMETRE_ENTRY, "text")
         entry.queryEditableText().setTextContents("1016")
         check_result(frame, INCH_RESULT, "40")
-        notifications.wait_for_last("40 po")
+        # 40 in is 3 ft 4 in: a length of a foot or more ends with its feet and inches.
+        notifications.wait_for_last("40 po, soit 3 pieds 4 pouces")
 
         # A decimal inch result: its nearest fractions in its description, the nearest 1/64 in
         # its announcement.

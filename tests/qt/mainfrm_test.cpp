@@ -466,6 +466,9 @@ private slots:
         QTest::newRow("inches ending with the nearest 1/64")
             << "Text2"
             << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"};
+        QTest::newRow("a length of feet ending with its feet and inches")
+            << "Text2"
+            << "847,725" << QStringList{"33.3/8 po, soit 2 pieds 9 pouces 3/8"};
         QTest::newRow("ends on no result") << "Text1"
                                            << "1.3/" << QStringList{};
         QTest::newRow("ends rejected") << "Text1"
@@ -513,6 +516,15 @@ private slots:
         QTest::newRow("negative length")
             << "-34,9"
             << "≈ -1.3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+        // 2 300 mm is 90.5511811... in; 90 9/16 in is 0.2875 mm longer, 90 35/64 in 0.109375 mm
+        // shorter.
+        QTest::newRow("a length of feet")
+            << "2300"
+            << "= 7' 6.551181\"\n"
+               "≈ 90.9/16 po (7' 6 9/16\") au 1/16 et 1/32 près, 0.288 mm de plus\n"
+               "≈ 90.35/64 po (7' 6 35/64\") au 1/64 près, 0.109 mm de moins";
+        QTest::newRow("exact 64th of feet") << "847.725"
+                                            << "= 2' 9 3/8\"";
         QTest::newRow("exact 64th") << "9.921875"
                                     << "";
         QTest::newRow("empty entry") << ""
@@ -537,39 +549,76 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QString>("copied"); // by the fraction's entry, when it is enabled
+        // What the fraction's and the feet's entries copy, "" where they are disabled, and the
+        // millimetres that the inch entry reads from each copy.
+        QTest::addColumn<QString>("sixtyFourth");
+        QTest::addColumn<QString>("feet");
+        QTest::addColumn<QString>("readBack");
         QTest::newRow("millimetre result")
             << "Text1"
             << "1.3/8"
-            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << "";
+            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << ""
+            << ""
+            << "";
         QTest::newRow("inch result with a hint")
             << "Text2"
             << "10"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 25/64"}
-            << "25/64";
+                           "Copier la fraction au 1/64 la plus proche : 25/64",
+                           "Copier en pieds et pouces"}
+            << "25/64"
+            << ""
+            << "9.921875";
         QTest::newRow("whole inches and a fraction")
             << "Text2"
             << "35"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 1.3/8"}
-            << "1.3/8";
+                           "Copier la fraction au 1/64 la plus proche : 1.3/8",
+                           "Copier en pieds et pouces"}
+            << "1.3/8"
+            << ""
+            << "34.925";
         QTest::newRow("inch result without a hint")
             << "Text2"
             << "25.4"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche"}
+                           "Copier la fraction au 1/64 la plus proche", "Copier en pieds et pouces"}
+            << ""
+            << ""
             << "";
+        // 90 35/64 in is 2 299.890625 mm.
+        QTest::newRow("a length of feet")
+            << "Text2"
+            << "2300"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 90.35/64",
+                           "Copier en pieds et pouces : 7' 6 35/64\""}
+            << "90.35/64"
+            << "7' 6 35/64\""
+            << "2 299.890625";
+        QTest::newRow("an exact 64th of feet")
+            << "Text2"
+            << "847.725"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche",
+                           "Copier en pieds et pouces : 2' 9 3/8\""}
+            << ""
+            << "2' 9 3/8\""
+            << "847.725";
     }
     void resultBoxMenu() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(QString, result);
         QFETCH(QStringList, actions);
-        QFETCH(QString, copied);
+        QFETCH(QString, sixtyFourth);
+        QFETCH(QString, feet);
+        QFETCH(QString, readBack);
         QLineEdit* resultBox = box(result.toLatin1().constData());
         QTest::keyClicks(box(entry.toLatin1().constData()), typed);
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -578,20 +627,25 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         QCOMPARE(actionTexts(*menu), actions);
-        QAction* fraction = menu->actions().constLast();
-        if (fraction->text().startsWith(QLatin1String("Copier la fraction"))) {
-            QCOMPARE(fraction->isEnabled(), !copied.isEmpty());
-        }
-        if (!copied.isEmpty()) {
-            QApplication::clipboard()->setText(QStringLiteral("before"));
-            fraction->trigger();
-            QCOMPARE(QApplication::clipboard()->text(), copied);
-        }
         menu->close();
-        // The fraction copied is one the inch entry reads back.
-        if (!copied.isEmpty()) {
+        // The box's own entries, after the standard ones: the fraction's, then the feet's.
+        const QList<QAction*> own = resultBox->actions();
+        if (own.isEmpty()) {
+            return;
+        }
+        QCOMPARE(own.size(), 2);
+        const std::pair<QAction*, QString> copies[] = {{own[0], sixtyFourth}, {own[1], feet}};
+        for (const auto& [action, copied] : copies) {
+            QCOMPARE(action->isEnabled(), !copied.isEmpty());
+            if (copied.isEmpty()) {
+                continue;
+            }
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            action->trigger();
+            QCOMPARE(QApplication::clipboard()->text(), copied);
+            // What is copied is a length that the inch entry reads back.
             box("Text1")->setText(copied);
-            QVERIFY(!box("Text3")->text().isEmpty());
+            QCOMPARE(box("Text3")->text(), readBack);
         }
     }
 

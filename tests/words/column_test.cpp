@@ -1,11 +1,23 @@
+#include "conversion/conversion.h"
 #include "words/column.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
+#include <variant>
 
 using namespace words;
 
 namespace {
+
+// A menu entry's text: its words, then what it copies when it copies anything.
+std::string MenuText(std::string_view words, std::string_view copied) {
+    std::string text{words};
+    if (!copied.empty()) {
+        text.append(" : ").append(copied);
+    }
+    return text;
+}
 
 struct InchCase {
     std::string_view entry;
@@ -80,11 +92,84 @@ TEST(column_test, millimetre_entry) {
         EXPECT_EQ(c.hint, column.hint) << c.entry;
         EXPECT_EQ(c.spoken, column.spoken) << c.entry;
         EXPECT_EQ(c.sixtyFourth, column.sixtyFourth) << c.entry;
-        const std::string menu = column.sixtyFourth.empty()
-                                     ? "Copier la fraction au 1/64 la plus proche"
-                                     : "Copier la fraction au 1/64 la plus proche : " +
-                                           std::string{c.sixtyFourth};
-        EXPECT_EQ(menu, column.sixtyFourthMenu) << c.entry;
+        EXPECT_EQ(MenuText("Copier la fraction au 1/64 la plus proche", c.sixtyFourth),
+                  column.sixtyFourthMenu)
+            << c.entry;
+    }
+}
+
+struct FeetCase {
+    std::string_view entry;
+    std::string_view hint;
+    std::string_view spoken;
+    std::string_view feetAndInches;
+    std::string_view readBack; // the copy in the inch entry: the millimetres of the nearest 64th
+};
+
+// Worked out apart with exact rationals: 2 300 mm is 90.5511811... in; 90 9/16 in is 0.2875 mm
+// longer and 90 35/64 in (2 299.890625 mm) 0.109375 mm shorter.
+constexpr FeetCase FeetCases[] = {
+    {"2300",
+     "= 7' 6.551181\"\n"
+     "≈ 90.9/16 po (7' 6 9/16\") au 1/16 et 1/32 près, 0.288 mm de plus\n"
+     "≈ 90.35/64 po (7' 6 35/64\") au 1/64 près, 0.109 mm de moins",
+     "90.551181 po, ≈ 90.35/64 po, 0.109 mm de moins, soit 7 pieds 6 pouces 35/64", "7' 6 35/64\"",
+     "2 299.890625"},
+    {"-2300",
+     "= -7' 6.551181\"\n"
+     "≈ -90.9/16 po (-7' 6 9/16\") au 1/16 et 1/32 près, 0.288 mm de moins\n"
+     "≈ -90.35/64 po (-7' 6 35/64\") au 1/64 près, 0.109 mm de plus",
+     "-90.551181 po, ≈ -90.35/64 po, 0.109 mm de plus, soit moins 7 pieds 6 pouces 35/64",
+     "-7' 6 35/64\"", "-2 299.890625"},
+    // An exact 64th: the feet line alone, the length itself copied.
+    {"847.725", "= 2' 9 3/8\"", "33.3/8 po, soit 2 pieds 9 pouces 3/8", "2' 9 3/8\"", "847.725"},
+    {"304.8", "= 1' 0\"", "12 po, soit 1 pied", "1' 0\"", "304.8"},
+    {"2438.4", "= 8' 0\"", "96 po, soit 8 pieds", "8' 0\"", "2 438.4"},
+    {"342.9", "= 1' 1 1/2\"", "13.1/2 po, soit 1 pied 1 pouce 1/2", "1' 1 1/2\"", "342.9"},
+    {"2146.3", "= 7' 0 1/2\"", "84.1/2 po, soit 7 pieds 1/2 pouce", "7' 0 1/2\"", "2 146.3"},
+    // Every gap rounds to 0.000: no fraction line, the feet line still.
+    {"2438.39999", "= 8' 0\"", "96 po, soit 8 pieds", "8' 0\"", "2 438.4"},
+    // 143.999606 in: the inches of the nearest fraction round up to a whole foot.
+    {"3657.59",
+     "= 11' 11.999606\"\n"
+     "≈ 144 po (12' 0\") au 1/16, 1/32 et 1/64 près, 0.010 mm de plus",
+     "143.999606 po, ≈ 144 po, 0.010 mm de plus, soit 12 pieds", "12' 0\"", "3 657.6"},
+    {"2,3 m",
+     "= 7' 6.551181\"\n"
+     "≈ 90.9/16 po (7' 6 9/16\") au 1/16 et 1/32 près, 0.288 mm de plus\n"
+     "≈ 90.35/64 po (7' 6 35/64\") au 1/64 près, 0.109 mm de moins",
+     "90.551181 po, ≈ 90.35/64 po, 0.109 mm de moins, soit 7 pieds 6 pouces 35/64", "7' 6 35/64\"",
+     "2 299.890625"},
+    {"100000",
+     "= 328' 1.007874\"\n"
+     "≈ 3937 po (328' 1\") au 1/16 et 1/32 près, 0.200 mm de moins\n"
+     "≈ 3937.1/64 po (328' 1 1/64\") au 1/64 près, 0.197 mm de plus",
+     "3937.007874 po, ≈ 3937.1/64 po, 0.197 mm de plus, soit 328 pieds 1 pouce 1/64",
+     "328' 1 1/64\"", "100 000.196875"},
+    {"-123456.789",
+     "= -405' 0.503504\"\n"
+     "≈ -4860.1/2 po (-405' 0 1/2\") au 1/16, 1/32 et 1/64 près, 0.089 mm de plus",
+     "-4860.503504 po, ≈ -4860.1/2 po, 0.089 mm de plus, soit moins 405 pieds 1/2 pouce",
+     "-405' 0 1/2\"", "-123 456.7"},
+    // Below a foot nothing changes.
+    {"304.79", "≈ 12 po au 1/16, 1/32 et 1/64 près, 0.010 mm de plus",
+     "11.999606 po, ≈ 12 po, 0.010 mm de plus", "", ""},
+    {"", "", "", "", ""},
+};
+
+TEST(column_test, feet_and_inches) {
+    for (const FeetCase& c : FeetCases) {
+        const MmColumn column = ReadMmEntry(c.entry);
+        EXPECT_EQ(c.hint, column.hint) << c.entry;
+        EXPECT_EQ(c.spoken, column.spoken) << c.entry;
+        EXPECT_EQ(c.feetAndInches, column.feetAndInches) << c.entry;
+        EXPECT_EQ(MenuText("Copier en pieds et pouces", c.feetAndInches), column.feetAndInchesMenu)
+            << c.entry;
+        if (!c.feetAndInches.empty()) {
+            const auto back = conversion::InchToMm(column.feetAndInches);
+            ASSERT_TRUE(std::holds_alternative<std::string>(back)) << c.entry;
+            EXPECT_EQ(c.readBack, std::get<std::string>(back)) << c.entry;
+        }
     }
 }
 
