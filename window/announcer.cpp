@@ -12,7 +12,6 @@ constexpr int PauseMs = 200;
 Announcer::Announcer(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Annonce"));
     m_pause.setSingleShot(true);
-    m_pause.setInterval(PauseMs);
     connect(&m_pause, &QTimer::timeout, this, &Announcer::show);
 }
 
@@ -22,7 +21,8 @@ void Announcer::announce(const QString& text) {
         return;
     }
     m_pending = text;
-    m_pause.start();
+    // A whole pause again from this key on.
+    m_pause.start(PauseMs);
 }
 
 void Announcer::cancel() {
