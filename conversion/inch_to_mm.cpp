@@ -1,12 +1,16 @@
 #include "apply_pattern.h"
 #include "constants.h"
 #include "conversion.h"
+#include "digits.h"
 #include "normalise.h"
 #include "number_to_text.h"
 #include "read_number.h"
 #include "text.h"
+#include "units.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace conversion {
@@ -73,6 +77,25 @@ std::optional<double> FeetAndInches(std::string_view feetText, std::string_view 
     return IsNegative(feetText) ? *feet - *inches : *feet + *inches;
 }
 
+// Whether the text after an apostrophe names the unit of the length before it ("2'yd"), rather
+// than being inches after feet.
+bool IsUnitSymbol(std::string_view text) {
+    return !text.empty() && !IsDigit(text[0]) && text[0] != '.' && text[0] != '-' && text[0] != '+';
+}
+
+// Inches of a length in yards, miles or thousandths of an inch, its unit named by `symbol`.
+std::optional<double> InUnit(std::string_view lengthText, std::string_view symbol) {
+    const auto unit = std::ranges::find(Units, symbol, &Unit::symbol);
+    if (unit == std::end(Units) || unit->column != Column::Inches) {
+        return std::nullopt;
+    }
+    const auto inches = Inches(lengthText, unit->factor);
+    if (!inches) {
+        return std::nullopt;
+    }
+    return *inches / unit->divisor;
+}
+
 std::variant<std::string, FormatError> Convert(std::string_view entry) {
     // Feet and inches come as "5'6.1/2", each side an entry of its own; the inches are the whole
     // entry when there are no feet.
@@ -86,7 +109,9 @@ std::variant<std::string, FormatError> Convert(std::string_view entry) {
         return std::string{};
     }
 
-    const auto inches = footMark > 0 ? FeetAndInches(feetText, inchesText) : Inches(entry, 1);
+    const auto inches = footMark == 0              ? Inches(entry, 1)
+                        : IsUnitSymbol(inchesText) ? InUnit(feetText, inchesText)
+                                                   : FeetAndInches(feetText, inchesText);
     const double mm = inches ? *inches * MmPerInch : 0.0;
     if (!inches || !std::isfinite(mm)) {
         return std::string{};
