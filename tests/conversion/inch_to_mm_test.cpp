@@ -35,11 +35,22 @@ constexpr Case Cases[] = {
     {"abc", ""},
     {".", ""},
     {"1e-9", "0"},
+    {"1e-400", "0"},
+    {"-1e-400", "0"},
     {"1e3", "25 400"},
-    // Fifteen significant digits, an exact half rounded to even: it shows from nine integer
-    // digits on.
+    // Rounded once from the exact product, 568723224.5234375238... and 606465885.1015625772...:
+    // both round up, where the double's 15 digits are a half that rounds to even.
     {"22390678.130843997", "568723 224.523438"},
-    {"23876609.649667818", "606465 885.101562"},
+    {"23876609.649667818", "606465 885.101563"},
+    // Results whose last digit rounding the double's 15 digits again got wrong, worked out
+    // apart in rational arithmetic: ...643619|49, ...2232|47, ...724.543|51, ...316|531,
+    // ...640368|49, and eleven integer digits keeping four decimals.
+    {"-475740.5356/431", "-12084 111.643619"},
+    {"690028.609930412272871", "17526 726.692232"},
+    {"-11953266406.478091", "-303612966 724.544"},
+    {"2863.533239123e8 mi", "460841003718317 000"},
+    {"99 6816/2752' 732523 8802/1858\"", "18637 134.640368"},
+    {"650819976.3024", "16530827 398.081"},
     // A negative length: the sign covers the fraction too.
     {"-1.3/8", "-34.925"},
     {"-.3/8", "-9.525"},

@@ -1,6 +1,8 @@
 #include "conversion/conversion.h"
+#include "conversion/exact_result.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,10 +37,18 @@ constexpr Case Cases[] = {
     {"-25.4", "-1"},
     {"0.1984375", "0.007813"},
     // A rounding that carries to a power of ten, the sixth decimal of an exponent form, and a
-    // division by 25.4 rather than a product by its reciprocal.
+    // result rounded once from the exact quotient, 37428170.7244094488..., where rounding its
+    // 15 digits again would give ...72441.
     {"25.39999999999999", "1"},
     {"0.0000127", "0.000001"},
-    {"950675536.4", "37428 170.72441"},
+    {"950675536.4", "37428 170.724409"},
+    // More of them, worked out apart in rational arithmetic: 39370078.740157|48,
+    // ...481.3905|0047, ...117.62598|43, ...918.1|496, ...332.896442|48.
+    {"1e9", "39370 078.740157"},
+    {"-764603027.318712", "-30102 481.3905"},
+    {"-20143960.51877e4", "-7930693 117.62598"},
+    {"68596.9069916321e10", "27006656295 918.1"},
+    {"5383.335255569639 km", "211942 332.896442"},
     {"1", "0.03937"},
     {"0", "0"},
     {"abc", ""},
@@ -184,5 +194,23 @@ TEST(mm_to_inch_test, the_two_columns_are_each_others_inverse) {
                     << entry << " -> " << std::get<std::string>(mm);
             }
         }
+    }
+}
+
+TEST(mm_to_inch_test, the_shown_inches_are_a_scaled_integer) {
+    struct ShownCase {
+        std::string_view entry;
+        std::optional<ScaledInteger> inches;
+    };
+    const ShownCase cases[] = {
+        {"34.925", ScaledInteger{false, 1'375'000, -6}},
+        {"-1e9", ScaledInteger{true, 39'370'078'740'157, -6}},
+        {"3.81e17", ScaledInteger{false, 150'000'000'000'000, 2}},
+        {"2 m 40", ScaledInteger{false, 94'488'189, -6}},
+        {"abc", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.inches, ShownInches(c.entry)) << c.entry;
     }
 }
