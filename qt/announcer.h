@@ -1,18 +1,26 @@
 #pragma once
 
+#include "words/announcement.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
+#include <functional>
 
 // Tells a screen reader of a new result while the user stays in the entry. Screen readers speak
-// a text change only in the box that has the focus, and a result box never has it while the
+// a text change only in the box that has the focus, and a result box does not have it while the
 // user types; what they do speak is a notification being shown, in full. The announcement waits
-// for a short pause, so that a burst of keys is spoken once, with its last result; while no
-// assistive technology listens, Qt drops it.
+// for words::Announcement's pause, so that a burst of keys is spoken once, with its last result;
+// while no assistive technology listens, Qt drops it.
 class Announcer : public QObject {
     Q_OBJECT
 
 public:
+    /// Milliseconds on a steady clock.
+    using Clock = std::function<std::int64_t()>;
+
     explicit Announcer(QObject* parent);
 
     /// Announces `text` after the pause, in place of an announcement still waiting; an empty
@@ -20,17 +28,29 @@ public:
     void announce(const QString& text);
     /// Drops an announcement still waiting.
     void cancel();
+    /// Announces at once what Enter copied, said as `copiedSpoken`, after the announcement still
+    /// waiting; nothing when neither is there.
+    void announceCopy(const QString& copiedSpoken);
     /// What was announced last, the notification's text.
     QString text() const { return m_text; }
+    /// An announcement waits for its pause.
+    bool waiting() const { return m_waiting.due().has_value(); }
+    /// Measures the pause on `clock` in place of the steady clock, so that a test sets the time.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
 signals:
     /// An announcement was made.
     void announced(const QString& text);
 
 private:
-    void show();
+    std::int64_t now() const;
+    void wakeAtDue();
+    void onWake();
+    void show(const QString& text);
 
-    QTimer m_pause;
-    QString m_pending;
+    words::Announcement m_waiting;
+    QElapsedTimer m_steady;
+    Clock m_clock;
+    QTimer m_wake;
     QString m_text;
 };

@@ -151,7 +151,11 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_text4->setFont(arial(SmallPointSize, true));
     paintAsResult(m_text3);
     paintAsResult(m_text4);
+    // The window's tab indices: from the inch entry straight to the millimetre entry, then each
+    // result, where a screen reader reads the result and its hint.
     setTabOrder(m_text1, m_text2);
+    setTabOrder(m_text2, m_text3);
+    setTabOrder(m_text3, m_text4);
 
     // A change is delivered in the name of the entry's result box: Qt tells screen readers that
     // an entry controls the objects its text changes are delivered to. Enter is delivered to the
@@ -219,13 +223,17 @@ void Mainfrm::showHint(const words::MmColumn& column) {
 void Mainfrm::Text1_Return() {
     const QByteArray entry = m_text1->text().toUtf8();
     m_text1->selectAll();
-    copyText(words::ReadInchEntry(view(entry)).copied);
+    const words::InchColumn column = words::ReadInchEntry(view(entry));
+    copyText(column.copied);
+    m_announcer->announceCopy(fromUtf8(column.copiedSpoken));
 }
 
 void Mainfrm::Text2_Return() {
     const QByteArray entry = m_text2->text().toUtf8();
     m_text2->selectAll();
-    copyText(words::ReadMmEntry(view(entry)).copied);
+    const words::MmColumn column = words::ReadMmEntry(view(entry));
+    copyText(column.copied);
+    m_announcer->announceCopy(fromUtf8(column.copiedSpoken));
 }
 
 void Mainfrm::reportFormatError() {

@@ -5,6 +5,7 @@
 #include "error_box_closer.h"
 #include "french.h"
 #include "mainfrm.h"
+#include "words/announcement.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -76,6 +78,8 @@ private slots:
                                                << "1.3/8";
         QTest::newRow("negative half inch") << "-12.7"
                                             << "-.1/2";
+        QTest::newRow("decimal with a nearest 1/64") << "450"
+                                                     << "17.716535";
         QTest::newRow("no multiple of 1/64") << "1"
                                              << "0.03937";
         QTest::newRow("decimal comma") << "25,4"
@@ -275,15 +279,7 @@ private slots:
         QVERIFY(!label("Label4")->toolTip().isEmpty());
     }
 
-    void focusAndTabOrder() {
-        QVERIFY(box("Text1")->hasFocus());
-        QTest::keyClick(m_form.get(), Qt::Key_Tab);
-        QVERIFY(box("Text2")->hasFocus());
-        QTest::keyClick(m_form.get(), Qt::Key_Tab);
-        QVERIFY(box("Text1")->hasFocus());
-        QTest::keyClick(m_form.get(), Qt::Key_Backtab);
-        QVERIFY(box("Text2")->hasFocus());
-    }
+    void focusAtStart() { QVERIFY(box("Text1")->hasFocus()); }
 
     void resultBoxesTakeNoInputAndStayLegible_data() {
         QTest::addColumn<QString>("entry");
@@ -358,25 +354,28 @@ private slots:
         QCOMPARE(resultBox->text(), converted);
     }
 
-    void tabFromResultBoxGoesToItsEntry_data() {
-        QTest::addColumn<QString>("result");
+    // In the order of the tab indices, the result boxes empty: the inch entry leads straight to
+    // the millimetre entry, then each result.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("Tab from Text3") << "Text3" << int(Qt::Key_Tab) << "Text1";
-        QTest::newRow("Tab from Text4") << "Text4" << int(Qt::Key_Tab) << "Text2";
-        QTest::newRow("Backtab from Text3") << "Text3" << int(Qt::Key_Backtab) << "Text1";
-        QTest::newRow("Backtab from Text4") << "Text4" << int(Qt::Key_Backtab) << "Text2";
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Tab from Text1") << "Text1" << int(Qt::Key_Tab) << "Text2";
+        QTest::newRow("Tab from Text2") << "Text2" << int(Qt::Key_Tab) << "Text3";
+        QTest::newRow("Tab from Text3") << "Text3" << int(Qt::Key_Tab) << "Text4";
+        QTest::newRow("Tab from Text4") << "Text4" << int(Qt::Key_Tab) << "Text1";
+        QTest::newRow("Backtab from Text1") << "Text1" << int(Qt::Key_Backtab) << "Text4";
+        QTest::newRow("Backtab from Text2") << "Text2" << int(Qt::Key_Backtab) << "Text1";
+        QTest::newRow("Backtab from Text3") << "Text3" << int(Qt::Key_Backtab) << "Text2";
+        QTest::newRow("Backtab from Text4") << "Text4" << int(Qt::Key_Backtab) << "Text3";
     }
-    void tabFromResultBoxGoesToItsEntry() {
-        QFETCH(QString, result);
+    void tabOrder() {
+        QFETCH(QString, from);
         QFETCH(int, key);
-        QFETCH(QString, entry);
-        QLineEdit* resultBox = box(result.toLatin1().constData());
-        QCOMPARE(resultBox->focusPolicy(), Qt::ClickFocus);
-        QTest::mouseClick(resultBox, Qt::LeftButton);
-        QVERIFY(resultBox->hasFocus());
-        QTest::keyClick(resultBox, static_cast<Qt::Key>(key));
-        QVERIFY(box(entry.toLatin1().constData())->hasFocus());
+        QFETCH(QString, to);
+        box(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(QApplication::focusWidget(), box(to.toLatin1().constData()));
     }
 
     void copyShownResultWithKeysAndMenu() {
@@ -400,27 +399,52 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("paused"); // the result was announced before Enter
         QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("heard"); // on Enter
         QTest::newRow("grouped millimetres") << "Text1"
-                                             << "40.02" << int(Qt::Key_Return) << "1016.508";
-        QTest::newRow("keypad Enter") << "Text1"
-                                      << "1.3/8" << int(Qt::Key_Enter) << "34.925";
-        QTest::newRow("fraction as shown") << "Text2"
-                                           << "-34.925" << int(Qt::Key_Return) << "-1.3/8";
+                                             << "40.02" << int(Qt::Key_Return) << true << "1016.508"
+                                             << "Copié : 1016.508";
+        QTest::newRow("keypad Enter, result still waiting")
+            << "Text1"
+            << "1.3/8" << int(Qt::Key_Enter) << false << "34.925"
+            << "34.925 mm. Copié : 34.925";
+        QTest::newRow("fraction as its exact decimal")
+            << "Text2"
+            << "34.925" << int(Qt::Key_Return) << true << "1.375"
+            << "Copié : 1.375";
+        QTest::newRow("negative fraction, result still waiting")
+            << "Text2"
+            << "-12.7" << int(Qt::Key_Return) << false << "-0.5"
+            << "-1/2 po. Copié : -0.5";
         QTest::newRow("grouped inches") << "Text2"
-                                        << "25400000" << int(Qt::Key_Enter) << "1000000";
+                                        << "25400000" << int(Qt::Key_Enter) << true << "1000000"
+                                        << "Copié : 1000000";
     }
     void enterCopiesPlainResultAndSelectsEntry() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(int, key);
+        QFETCH(bool, paused);
         QFETCH(QString, copied);
+        QFETCH(QString, heard);
+        std::int64_t now = 0;
+        auto* announcer = m_form->findChild<Announcer*>();
+        announcer->setClock([&now] { return now; });
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         entryBox->setFocus();
         QTest::keyClicks(entryBox, typed);
+        if (paused) {
+            now += words::AnnouncementPauseMs;
+            QTRY_VERIFY(!announcer->waiting());
+        }
+        QSignalSpy announced(announcer, &Announcer::announced);
         QTest::keyClick(entryBox, static_cast<Qt::Key>(key));
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QCOMPARE(entryBox->selectedText(), typed);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().toString(), heard);
+        QVERIFY(!announcer->waiting());
         QTest::keyClick(entryBox, '3');
         QCOMPARE(entryBox->text(), "3");
     }
@@ -448,43 +472,68 @@ private slots:
         QTest::keyClicks(entryBox, typed);
         QCOMPARE(closer.seen.size(), errorBoxes);
         QApplication::clipboard()->setText(QStringLiteral("kept"));
+        QSignalSpy announced(m_form->findChild<Announcer*>(), &Announcer::announced);
         QTest::keyClick(entryBox, Qt::Key_Return);
         QCOMPARE(QApplication::clipboard()->text(), "kept");
         QCOMPARE(entryBox->selectedText(), typed);
+        // Nothing copied, nothing said.
+        QCOMPARE(announced.size(), 0);
     }
 
     void newResultIsAnnouncedOncePerBurst_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("gapMs"); // between two keys, on the announcer's clock
         QTest::addColumn<QStringList>("heard");
         QTest::newRow("inches") << "Text1"
-                                << "1.3/8" << QStringList{"34.925 mm"};
+                                << "1.3/8" << 0 << QStringList{"34.925 mm"};
         QTest::newRow("grouped millimetres") << "Text1"
-                                             << "40" << QStringList{"1016 mm"};
+                                             << "40" << 0 << QStringList{"1016 mm"};
         QTest::newRow("millimetres") << "Text2"
-                                     << "25,4" << QStringList{"1 po"};
+                                     << "25,4" << 0 << QStringList{"1 po"};
+        QTest::newRow("a fraction as a mixed number") << "Text2"
+                                                      << "34.925" << 0 << QStringList{"1 3/8 po"};
         QTest::newRow("inches ending with the nearest 1/64")
             << "Text2"
-            << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"};
+            << "10" << 0 << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"};
+        const QStringList mm450{"17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus"};
+        QTest::newRow("150 ms a key") << "Text2"
+                                      << "450" << 150 << mm450;
+        QTest::newRow("300 ms a key") << "Text2"
+                                      << "450" << 300 << mm450;
+        QTest::newRow("400 ms a key") << "Text2"
+                                      << "450" << 400 << mm450;
+        QTest::newRow("400 ms a key, a mixed number") << "Text1"
+                                                      << "1 3/8" << 400 << QStringList{"34.925 mm"};
+        QTest::newRow("slower than the pause")
+            << "Text1"
+            << "12" << int(words::AnnouncementPauseMs) << QStringList{"25.4 mm", "304.8 mm"};
         QTest::newRow("ends on no result") << "Text1"
-                                           << "1.3/" << QStringList{};
+                                           << "1.3/" << 0 << QStringList{};
         QTest::newRow("ends rejected") << "Text1"
-                                       << "1./" << QStringList{};
+                                       << "1./" << 0 << QStringList{};
     }
     void newResultIsAnnouncedOncePerBurst() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
+        QFETCH(int, gapMs);
         QFETCH(QStringList, heard);
         ErrorBoxCloser closer(box("Text1"));
         auto* announcer = m_form->findChild<Announcer*>();
         QVERIFY(announcer != nullptr);
+        std::int64_t now = 0;
+        announcer->setClock([&now] { return now; });
         QSignalSpy announced(announcer, &Announcer::announced);
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         entryBox->setFocus();
-        QTest::keyClicks(entryBox, typed);
-        QCOMPARE(announced.size(), 0);
-        // Longer than the pause after which an announcement is made.
-        QTest::qWait(600);
+        for (const QChar key : typed) {
+            QTest::keyClick(entryBox, key.toLatin1());
+            now += gapMs;
+        }
+        QCOMPARE(announced.size(), heard.size() - (heard.isEmpty() ? 0 : 1));
+        // Past the pause, the announcer's timer wakes.
+        now += words::AnnouncementPauseMs;
+        QTRY_VERIFY(!announcer->waiting());
         QStringList texts;
         for (const QList<QVariant>& arguments : announced) {
             texts << arguments.first().toString();
@@ -496,7 +545,7 @@ private slots:
             QCOMPARE(notification->role(), QAccessible::Notification);
             QCOMPARE(notification->text(QAccessible::Name), heard.last());
         }
-        QVERIFY(entryBox->hasFocus());
+        QTRY_VERIFY(entryBox->hasFocus());
     }
 
     void nearestFractionHint_data() {
@@ -510,9 +559,13 @@ private slots:
             << "12"
             << "≈ 1/2 po au 1/16 près, 0.700 mm de plus\n"
                "≈ 15/32 po au 1/32 et 1/64 près, 0.094 mm de moins";
+        QTest::newRow("fractions as mixed numbers")
+            << "450"
+            << "≈ 17 11/16 po au 1/16 près, 0.738 mm de moins\n"
+               "≈ 17 23/32 po au 1/32 et 1/64 près, 0.056 mm de plus";
         QTest::newRow("negative length")
             << "-34,9"
-            << "≈ -1.3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+            << "≈ -1 3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
         QTest::newRow("exact 64th") << "9.921875"
                                     << "";
         QTest::newRow("empty entry") << ""
@@ -537,31 +590,52 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QString>("copied"); // by the fraction's entry, when it is enabled
+        QTest::addColumn<QString>("copied");   // by the fraction's entry, when it is enabled
+        QTest::addColumn<QString>("readBack"); // by the inch entry, in millimetres
         QTest::newRow("millimetre result")
             << "Text1"
             << "1.3/8"
-            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << "";
+            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << ""
+            << "";
         QTest::newRow("inch result with a hint")
             << "Text2"
             << "10"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche : 25/64"}
-            << "25/64";
+            << "25/64"
+            << "9.921875";
         QTest::newRow("whole inches and a fraction")
             << "Text2"
             << "35"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 1.3/8"}
-            << "1.3/8";
+                           "Copier la fraction au 1/64 la plus proche : 1 3/8"}
+            << "1 3/8"
+            << "34.925";
+        QTest::newRow("a mixed number that other programs read")
+            << "Text2"
+            << "450"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 17 23/32"}
+            << "17 23/32"
+            << "450.05625";
+        QTest::newRow("negative, below an inch")
+            << "Text2"
+            << "-12.5"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : -31/64"}
+            << "-31/64"
+            << "-12.303125";
         QTest::newRow("inch result without a hint")
             << "Text2"
             << "25.4"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche"}
+            << ""
             << "";
     }
     void resultBoxMenu() {
@@ -570,6 +644,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QStringList, actions);
         QFETCH(QString, copied);
+        QFETCH(QString, readBack);
         QLineEdit* resultBox = box(result.toLatin1().constData());
         QTest::keyClicks(box(entry.toLatin1().constData()), typed);
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -588,10 +663,10 @@ private slots:
             QCOMPARE(QApplication::clipboard()->text(), copied);
         }
         menu->close();
-        // The fraction copied is one the inch entry reads back.
+        // The fraction copied is one the inch entry reads back as the same length.
         if (!copied.isEmpty()) {
             box("Text1")->setText(copied);
-            QVERIFY(!box("Text3")->text().isEmpty());
+            QCOMPARE(box("Text3")->text(), readBack);
         }
     }
 
@@ -612,7 +687,7 @@ private slots:
         QFETCH(QString, result);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), "Convertisseur mm <> in");
+        QCOMPARE(window->text(QAccessible::Name), "Convertisseur millimètres pouces");
 
         QAccessibleInterface* entryFace =
             QAccessible::queryAccessibleInterface(box(entry.toLatin1().constData()));
@@ -621,6 +696,8 @@ private slots:
         QAccessibleInterface* captionFace =
             QAccessible::queryAccessibleInterface(label(caption.toLatin1().constData()));
         QVERIFY(entryFace->text(QAccessible::Description).contains("Entrée"));
+        QVERIFY(entryFace->text(QAccessible::Description) !=
+                box(entry.toLatin1().constData())->toolTip());
         QVERIFY(entryFace->editableTextInterface() != nullptr);
         QVERIFY(resultFace->editableTextInterface() == nullptr);
         QVERIFY(resultFace->textInterface() != nullptr);
@@ -649,22 +726,31 @@ private slots:
     void accessibleNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
         QTest::newRow("Text1") << "Text1"
-                               << "Pouces";
+                               << "Pouces"
+                               << "Longueur en pouces : 1.25, 1.3/8, 1 3/8 ou 5 pi 6 po. La touche "
+                                  "Entrée copie le résultat en millimètres.";
         QTest::newRow("Text2") << "Text2"
-                               << "Millimètres";
+                               << "Millimètres"
+                               << "Longueur en millimètres, centimètres ou mètres. La touche "
+                                  "Entrée copie le résultat en pouces.";
         QTest::newRow("Text3") << "Text3"
-                               << "Millimètres, résultat";
+                               << "Millimètres, résultat"
+                               << "";
         QTest::newRow("Text4") << "Text4"
-                               << "Pouces, résultat";
+                               << "Pouces, résultat"
+                               << "";
     }
     void accessibleNames() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(box(name.toLatin1().constData()));
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
     void contextMenuIsFrench() {
