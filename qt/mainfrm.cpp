@@ -5,12 +5,14 @@
 #include "convertisseur.xpm"
 #include "result_box.h"
 #include "text.h"
+#include "tooltip_palette.h"
 #include "words/column.h"
 #include "words/texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -142,6 +144,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label3->setFont(arial(SmallPointSize));
     m_label3->setAlignment(Qt::AlignCenter);
     m_label4->setToolTip(fromUtf8(words::Credit));
+    MatchToolTipsToPalette();
+    QCoreApplication::instance()->installEventFilter(this);
 
     m_text1->setToolTip(fromUtf8(words::InchEntryTooltip));
     m_text1->setAccessibleDescription(fromUtf8(words::InchEntryDescription));
@@ -182,6 +186,15 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
         move(frame.topLeft());
     }
     m_text1->setFocus();
+}
+
+bool Mainfrm::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop switched to a dark scheme, or back.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+        MatchToolTipsToPalette();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Mainfrm::Text1_Change(const QString& text) {

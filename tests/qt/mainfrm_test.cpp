@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <cstdint>
 #include <memory>
 
@@ -280,6 +282,46 @@ private slots:
     }
 
     void focusAtStart() { QVERIFY(box("Text1")->hasFocus()); }
+
+    // A desktop's scheme, as its platform theme gives it: a tooltip that stays dark on light in a
+    // dark scheme takes the boxes' colours; any other stays as it is.
+    void toolTipsFollowThePalette_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("toolTipBase");
+        QTest::addColumn<QColor>("toolTipText");
+        QTest::addColumn<QColor>("shownBase");
+        QTest::addColumn<QColor>("shownText");
+        const QColor base("#242424");
+        const QColor text("#f0f0f0");
+        QTest::newRow("dark scheme, light yellow tooltips")
+            << QColor("#323232") << text << QColor("#ffffdc") << QColor(Qt::black) << base << text;
+        QTest::newRow("dark scheme, dark tooltips")
+            << QColor("#323232") << text << QColor("#262626") << QColor(Qt::white)
+            << QColor("#262626") << QColor(Qt::white);
+        QTest::newRow("light scheme")
+            << QColor("#efefef") << QColor(Qt::black) << QColor("#ffffdc") << QColor(Qt::black)
+            << QColor("#ffffdc") << QColor(Qt::black);
+    }
+    void toolTipsFollowThePalette() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, toolTipBase);
+        QFETCH(QColor, toolTipText);
+        QFETCH(QColor, shownBase);
+        QFETCH(QColor, shownText);
+        const QPalette before = QApplication::palette();
+        QPalette scheme(windowText, window);
+        scheme.setColor(QPalette::Base, QColor("#242424"));
+        scheme.setColor(QPalette::Text, QColor("#f0f0f0"));
+        scheme.setColor(QPalette::ToolTipBase, toolTipBase);
+        scheme.setColor(QPalette::ToolTipText, toolTipText);
+        QApplication::setPalette(scheme);
+        const QPalette tips = QToolTip::palette();
+        QApplication::setPalette(before);
+        QCOMPARE(tips.color(QPalette::ToolTipBase), shownBase);
+        QCOMPARE(tips.color(QPalette::ToolTipText), shownText);
+    }
 
     void resultBoxesTakeNoInputAndStayLegible_data() {
         QTest::addColumn<QString>("entry");
