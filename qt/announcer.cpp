@@ -3,62 +3,41 @@
 #include "text.h"
 
 #include <QAccessible>
-#include <algorithm>
 
 Announcer::Announcer(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Annonce"));
-    m_steady.start();
-    m_wake.setSingleShot(true);
-    m_wake.setTimerType(Qt::PreciseTimer);
-    connect(&m_wake, &QTimer::timeout, this, &Announcer::onWake);
-}
-
-std::int64_t Announcer::now() const {
-    return m_clock ? m_clock() : m_steady.elapsed();
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, &Announcer::onPause);
 }
 
 void Announcer::announce(const QString& text) {
-    // One whose pause has passed though the timer has not yet woken is told first.
-    const std::string due = m_waiting.take(now());
-    if (!due.empty()) {
-        show(fromUtf8(due));
+    if (m_waiting.change(text.toStdString())) {
+        // A whole pause again from this key on.
+        m_pause.start(words::AnnouncementPauseMs);
+    } else {
+        m_pause.stop();
     }
-    m_waiting.change(text.toStdString(), now());
-    wakeAtDue();
 }
 
 void Announcer::cancel() {
     m_waiting.cancel();
-    m_wake.stop();
+    m_pause.stop();
 }
 
 void Announcer::announceCopy(const QString& copiedSpoken) {
-    const std::string text = m_waiting.takeWithCopy(copiedSpoken.toStdString());
-    m_wake.stop();
-    if (!text.empty()) {
-        show(fromUtf8(text));
-    }
+    m_pause.stop();
+    show(m_waiting.takeWithCopy(copiedSpoken.toStdString()));
 }
 
-void Announcer::wakeAtDue() {
-    if (const auto due = m_waiting.due()) {
-        m_wake.start(static_cast<int>(std::max<std::int64_t>(0, *due - now())));
-    } else {
-        m_wake.stop();
-    }
+void Announcer::onPause() {
+    show(m_waiting.take());
 }
 
-void Announcer::onWake() {
-    const std::string due = m_waiting.take(now());
-    if (due.empty()) {
-        wakeAtDue();
+void Announcer::show(const std::string& text) {
+    if (text.empty()) {
         return;
     }
-    show(fromUtf8(due));
-}
-
-void Announcer::show(const QString& text) {
-    m_text = text;
+    m_text = fromUtf8(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit announced(m_text);

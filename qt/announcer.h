@@ -2,12 +2,9 @@
 
 #include "words/announcement.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <cstdint>
-#include <functional>
 
 // Tells a screen reader of a new result while the user stays in the entry. Screen readers speak
 // a text change only in the box that has the focus, and a result box does not have it while the
@@ -18,9 +15,6 @@ class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    /// Milliseconds on a steady clock.
-    using Clock = std::function<std::int64_t()>;
-
     explicit Announcer(QObject* parent);
 
     /// Announces `text` after the pause, in place of an announcement still waiting; an empty
@@ -34,23 +28,19 @@ public:
     /// What was announced last, the notification's text.
     QString text() const { return m_text; }
     /// An announcement waits for its pause.
-    bool waiting() const { return m_waiting.due().has_value(); }
-    /// Measures the pause on `clock` in place of the steady clock, so that a test sets the time.
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    bool waiting() const { return m_waiting.waiting(); }
+    /// The timer of the pause, which a test drives in place of the clock.
+    QTimer& pause() { return m_pause; }
 
 signals:
     /// An announcement was made.
     void announced(const QString& text);
 
 private:
-    std::int64_t now() const;
-    void wakeAtDue();
-    void onWake();
-    void show(const QString& text);
+    void onPause();
+    void show(const std::string& text);
 
     words::Announcement m_waiting;
-    QElapsedTimer m_steady;
-    Clock m_clock;
-    QTimer m_wake;
+    QTimer m_pause;
     QString m_text;
 };

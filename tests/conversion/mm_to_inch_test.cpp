@@ -79,6 +79,11 @@ constexpr Case Cases[] = {
     {"1,2 m", "47.244094"},
     {"0.009525 m", "3/8"},
     {"25. mm", "0.984252"},
+    {"0 cm", "0"},
+    // Exponents before a unit: upper case, after a point, negative.
+    {"1E3 cm", "393.700787"},
+    {"1.e3 cm", "393.700787"},
+    {"1e-3 m", "0.03937"},
     {"5 in", ""},
     {"5\"", ""},
     {"5'", ""},

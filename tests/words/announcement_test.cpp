@@ -1,6 +1,7 @@
 #include "words/announcement.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,30 +10,35 @@ using namespace words;
 
 namespace {
 
-// Each change of a burst, at `gapMs` after the one before, announced as one of `texts`; then
-// the front end wakes at every due time until nothing waits.
-std::vector<std::string> Heard(const std::vector<std::string_view>& texts, std::int64_t gapMs) {
+// A front end's use of the rule, on a timer that the test runs: each change of a burst comes
+// `gapMs` after the one before and starts the timer of the pause again while one waits; the
+// timer fires once a whole pause has gone by. Gives what was announced.
+std::vector<std::string> Heard(const std::vector<std::string_view>& texts, int gapMs) {
     Announcement announcement;
+    std::optional<int> timerLeftMs;
     std::vector<std::string> heard;
-    std::int64_t now = 0;
-    for (const std::string_view text : texts) {
-        // A front end whose timer wakes at the due time hears what is due before the change.
-        if (const auto due = announcement.due(); due && *due <= now) {
-            heard.push_back(announcement.take(*due));
+    const auto elapse = [&](int ms) {
+        if (timerLeftMs && *timerLeftMs <= ms) {
+            timerLeftMs.reset();
+            heard.push_back(announcement.take());
+        } else if (timerLeftMs) {
+            *timerLeftMs -= ms;
         }
-        announcement.change(text, now);
-        // Not a moment before its pause.
-        EXPECT_EQ("", announcement.take(now + AnnouncementPauseMs - 1));
-        now += gapMs;
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) {
+            elapse(gapMs);
+        }
+        timerLeftMs =
+            announcement.change(texts[i]) ? std::optional{AnnouncementPauseMs} : std::nullopt;
     }
-    while (const auto due = announcement.due()) {
-        heard.push_back(announcement.take(*due));
-    }
+    elapse(AnnouncementPauseMs);
+    EXPECT_FALSE(announcement.waiting());
     return heard;
 }
 
 struct PaceCase {
-    std::int64_t gapMs;
+    int gapMs;
     std::vector<std::string_view> texts;
     std::vector<std::string> heard;
 };
@@ -59,10 +65,10 @@ TEST(announcement_test, a_burst_is_announced_once_with_its_last_result) {
 
 TEST(announcement_test, cancel_drops_the_waiting_announcement) {
     Announcement announcement;
-    announcement.change("25.4 mm", 0);
+    EXPECT_TRUE(announcement.change("25.4 mm"));
     announcement.cancel();
-    EXPECT_FALSE(announcement.due());
-    EXPECT_EQ("", announcement.take(AnnouncementPauseMs));
+    EXPECT_FALSE(announcement.waiting());
+    EXPECT_EQ("", announcement.take());
 }
 
 struct CopyCase {
@@ -80,12 +86,12 @@ TEST(announcement_test, enter_announces_the_waiting_result_then_the_copy) {
     };
     for (const CopyCase& c : cases) {
         Announcement announcement;
-        announcement.change("34.925 mm", 0);
+        announcement.change("34.925 mm");
         if (!c.waiting) {
-            EXPECT_EQ("34.925 mm", announcement.take(AnnouncementPauseMs));
+            EXPECT_EQ("34.925 mm", announcement.take());
         }
         EXPECT_EQ(c.heard, announcement.takeWithCopy(c.copiedSpoken));
-        EXPECT_FALSE(announcement.due());
+        EXPECT_FALSE(announcement.waiting());
     }
 }
 
