@@ -1,6 +1,7 @@
 #include "hint.h"
 
 #include "feet.h"
+#include "fraction.h"
 
 #include <algorithm>
 #include <string_view>
@@ -51,7 +52,7 @@ std::string HintText(const std::vector<conversion::NearestFraction>& hint,
         if (!text.empty()) {
             text += '\n';
         }
-        text += "≈ " + line.fraction + " po ";
+        text += "≈ " + WrittenFraction(line.fraction) + " po ";
         if (feet) {
             text += "(" + FeetText(line.feet) + ") ";
         }
@@ -62,13 +63,14 @@ std::string HintText(const std::vector<conversion::NearestFraction>& hint,
 
 std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{} : line->fraction;
+    return line == nullptr ? std::string{} : WrittenFraction(line->fraction);
 }
 
 std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{}
-                           : ", ≈ " + line->fraction + " po, " + GapWords(line->gap);
+    return line == nullptr
+               ? std::string{}
+               : ", ≈ " + WrittenFraction(line->fraction) + " po, " + GapWords(line->gap);
 }
 
 std::string SpokenFeetAndInches(const std::optional<conversion::LengthInFeet>& feet) {
