@@ -89,7 +89,9 @@ def spoken(log, start):
     with open(log, "rb") as file:
         file.seek(start)
         text = file.read().decode(errors="replace")
-    return re.findall(r"SPEECH OUTPUT: '([^']*)'", text)
+    # A text may hold quotes of its own (7' 6"): it ends at the quote that Orca's voice settings
+    # or the end of its last line follow.
+    return re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)", text, re.S | re.M)
 
 
 def running(desktop, pid):
