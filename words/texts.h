@@ -44,6 +44,10 @@ inline constexpr std::string_view Copy = "Copier";
 inline constexpr std::string_view SelectAll = "Tout sélectionner";
 inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 la plus proche";
 
+/// The buttons beside each result that copy it, where there is no context menu (the web page).
+inline constexpr std::string_view CopyMmResult = "Copier le résultat en millimètres";
+inline constexpr std::string_view CopyInchResult = "Copier le résultat en pouces";
+
 /// The units after a spoken result.
 inline constexpr std::string_view MmUnit = " mm";
 inline constexpr std::string_view InchUnit = " po";
