@@ -34,7 +34,7 @@ std::array<Pair, 4> inchTable;
 std::array<Pair, 6> mmTable;
 
 // Each fixed text with its name in words/texts.h, so that the page is built from them.
-constexpr std::array<std::array<std::string_view, 2>, 21> Texts = {{
+constexpr std::array<std::array<std::string_view, 2>, 22> Texts = {{
     {"WindowTitle", words::WindowTitle},
     {"WindowName", words::WindowName},
     {"Title", words::Title},
@@ -51,6 +51,7 @@ constexpr std::array<std::array<std::string_view, 2>, 21> Texts = {{
     {"MmEntryDescription", words::MmEntryDescription},
     {"ErrorTitle", words::ErrorTitle},
     {"ErrorPrompt", words::ErrorPrompt},
+    {"Copy", words::Copy},
     {"CopySixtyFourth", words::CopySixtyFourth},
     {"CopyMmResult", words::CopyMmResult},
     {"CopyInchResult", words::CopyInchResult},

@@ -1,0 +1,34 @@
+// What the browser tests share: the built site served on 127.0.0.1 by web/serve.mjs, stopped by
+// its process id, and Debian's Chromium driven by playwright-core (no browser is downloaded).
+import { spawn } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const site = process.env.CONVERTISSEUR_SITE ?? path.join(root, 'build', 'web');
+// Screenshots and other things to look at after a run.
+export const outputs = path.join(root, 'build', 'web-test');
+
+/** Serves `folder` on 127.0.0.1:port; gives { url, stop }. */
+export function serve(port, folder = site) {
+  const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), folder, String(port)],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    server.once('exit', (code) => reject(new Error(`server ended (${code})`)));
+    server.stdout.once('data', (address) => {
+      resolve({
+        url: String(address).trim(),
+        stop: () => new Promise((done) => {
+          server.removeAllListeners('exit');
+          server.once('exit', done);
+          process.kill(server.pid);
+        }),
+      });
+    });
+  });
+}
+
+export function launch() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium' });
+}
