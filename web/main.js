@@ -162,3 +162,10 @@ if (mm.value !== '') {
 }
 // For the benchmark and the tests: from here every change converts.
 performance.mark('convertisseur-ready');
+
+// Offline from here on: the worker keeps the page's files. Each load asks for a new build, which
+// its worker then puts in place of the old cache.
+navigator.serviceWorker?.register('sw.js').then((registration) => registration.update()).catch(() => {
+  // No worker (a page opened from a file, a browser that refuses) or no network: the page
+  // still works.
+});

@@ -41,7 +41,7 @@ for (const name of ['main.js', 'engine.js', 'style.css']) {
 write('convertisseur.wasm', wasm);
 
 // The window's 32 x 32 picture, its pixels enlarged whole; the maskable icon keeps it inside the
-// safe circle (80 % of the width) on the theme colour.
+// safe circle (80 % of the width) on the page's background.
 function draw(args, name) {
   const run = spawnSync('/usr/bin/convert', [picture, ...args, path.join(out, name)]);
   if (run.status !== 0) {
@@ -50,7 +50,7 @@ function draw(args, name) {
 }
 draw(['-filter', 'point', '-resize', '192x192', '-strip'], 'icon-192.png');
 draw(['-filter', 'point', '-resize', '512x512', '-strip'], 'icon-512.png');
-draw(['-filter', 'point', '-resize', '256x256', '-background', '#f6d35b', '-gravity', 'center',
+draw(['-filter', 'point', '-resize', '256x256', '-background', '#fffdf6', '-gravity', 'center',
       '-extent', '512x512', '-strip'], 'icon-maskable-512.png');
 
 const version = createHash('sha256');

@@ -15,8 +15,9 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };
+// The same policy as the page's meta tag, so that it holds for the service worker too.
 const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; " +
-               "base-uri 'none'; frame-ancestors 'none'";
+               "base-uri 'none'";
 
 const server = http.createServer((request, response) => {
   const { pathname } = new URL(request.url, 'http://127.0.0.1');

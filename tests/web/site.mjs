@@ -1,6 +1,7 @@
 // What the browser tests share: the built site served on 127.0.0.1 by web/serve.mjs, stopped by
 // its process id, and Debian's Chromium driven by playwright-core (no browser is downloaded).
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -21,6 +22,10 @@ export function serve(port, folder = site) {
         url: String(address).trim(),
         stop: () => new Promise((done) => {
           server.removeAllListeners('exit');
+          if (server.exitCode !== null || server.signalCode !== null) {
+            done();
+            return;
+          }
           server.once('exit', done);
           process.kill(server.pid);
         }),
@@ -31,4 +36,10 @@ export function serve(port, folder = site) {
 
 export function launch() {
   return chromium.launch({ executablePath: '/usr/bin/chromium' });
+}
+
+/** A browser with a profile of its own in a new folder, as a user's is: not incognito. */
+export function launchProfile(folder) {
+  fs.rmSync(folder, { recursive: true, force: true });
+  return chromium.launchPersistentContext(folder, { executablePath: '/usr/bin/chromium' });
 }
