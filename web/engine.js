@@ -21,14 +21,24 @@ function wasiStubs(module) {
   return stubs;
 }
 
+// A module compiled as it downloads; from the whole file where a host serves it under another
+// type than application/wasm.
+async function compile(address) {
+  const response = await fetch(address);
+  if (response.headers.get('Content-Type') === 'application/wasm') {
+    return WebAssembly.compileStreaming(response);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
 /**
- * The engine, from a compiled module (WebAssembly.compileStreaming(fetch(...)) in the page,
- * WebAssembly.compile(bytes) in node).
+ * The engine, from the module's address (the page) or from the module compiled (node).
  * readInch(entry) gives { rejected, result, spoken, copied }; readMm(entry) gives { result, hint,
  * spoken, copied, sixtyFourth, sixtyFourthMenu }; texts() gives the fixed texts by name, and
  * announcementPauseMs the pause before a result is spoken.
  */
-export async function loadEngine(module) {
+export async function loadEngine(source) {
+  const module = source instanceof WebAssembly.Module ? source : await compile(source);
   const instance = await WebAssembly.instantiate(module, wasiStubs(module));
   const calls = instance.exports;
   calls._initialize();

@@ -143,15 +143,7 @@ const opened = new URLSearchParams(location.search);
 inch.value = opened.get('po') ?? inch.value;
 mm.value = opened.get('mm') ?? mm.value;
 
-async function compile(response) {
-  if (response.headers.get('Content-Type') === 'application/wasm') {
-    return WebAssembly.compileStreaming(response);
-  }
-  // A host that serves the module under another type.
-  return WebAssembly.compile(await response.arrayBuffer());
-}
-
-engine = await loadEngine(await compile(await fetch('convertisseur.wasm')));
+engine = await loadEngine('convertisseur.wasm');
 texts = engine.texts();
 // What was typed or linked before the engine was there.
 if (inch.value !== '') {

@@ -185,11 +185,13 @@ test('a link opens converted, and the address follows the typing', async () => {
   await page.mm.fill('');
   await page.mm.focus();
   await page.keyboard.type('12,7');
-  const address = new URL(page.url());
-  assert.equal(address.searchParams.get('po'), '1 3/8"');
-  assert.equal(address.searchParams.get('mm'), '12,7');
+  // The document's own address: playwright hears of replaceState a moment later.
+  const address = () => page.evaluate(() => location.search);
+  const typed = new URLSearchParams(await address());
+  assert.equal(typed.get('po'), '1 3/8"');
+  assert.equal(typed.get('mm'), '12,7');
   await page.inch.fill('');
-  assert.equal(new URL(page.url()).search, '?mm=12%2C7');
+  assert.equal(await address(), '?mm=12%2C7');
   await page.context().close();
 });
 
