@@ -53,7 +53,8 @@ std::optional<double> ReadNumber(std::string_view text) {
     const char* first = text.data() + mantissaStart;
     const char* last = text.data() + end;
     double value = 0.0;
-    const auto ec = fast_float::from_chars(first, last, value, fast_float::chars_format::general).ec;
+    const auto ec =
+        fast_float::from_chars(first, last, value, fast_float::chars_format::general).ec;
     if (ec != std::errc{}) {
         return 0.0;
     }

@@ -86,7 +86,9 @@ EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
 }
 
 /// The number of fixed texts in the table that convertisseur_texts gives.
-EXPORT(convertisseur_text_count) std::uint32_t TextCount() { return Texts.size(); }
+EXPORT(convertisseur_text_count) std::uint32_t TextCount() {
+    return Texts.size();
+}
 
 /// The fixed texts: a (name, text) pair of pairs for each.
 EXPORT(convertisseur_texts) const std::array<Pair, 2>* FixedTexts() {
