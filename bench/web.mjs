@@ -7,10 +7,10 @@
 //   (a fresh browser context, nothing cached: shown, with no target, as the module's download
 //   and compilation are there on top of everything the floor does); medians of 25 loads each,
 //   taken by turns;
-// - one keystroke's work: an entry's value changed and its input event handled, the result
-//   written and the address updated, over the prefixes of entries as people type them, in both
-//   columns; medians of 25 runs of 100 keys, few enough that Chromium does not throttle the
-//   address updates;
+// - one keystroke's work: an entry's value changed and its input event handled until the result
+//   is written, over the prefixes of entries as people type them, in both columns; medians of
+//   25 runs of 2,000 keys. The address update that follows, the same in both pages, is left out:
+//   Chromium throttles a burst of them, and each sends the test browser an event;
 // - the gzipped size of all the page's code and markup, module included.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -23,7 +23,7 @@ const [site, work] = process.argv.slice(2);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const LOADS = Number(process.env.LOADS ?? 25);
 const RUNS = Number(process.env.RUNS ?? 25);
-const KEYS = 100;
+const KEYS = 2000;
 
 // The floor: the same site with the stand-in for engine.js, and no module to preload (the
 // worker still caches it, after the first result).
@@ -80,6 +80,7 @@ try {
     return page.evaluate(({ entries, keys }) => {
       const inch = document.getElementById('inch');
       const mm = document.getElementById('mm');
+      history.replaceState = () => {};
       const typed = [];
       for (const entry of entries) {
         for (let i = 1; i <= entry.length; ++i) {

@@ -8,7 +8,7 @@ const decoder = new TextDecoder();
 // WASI's error number for a call that is not supported.
 const ENOSYS = 52;
 
-const INCH_FIELDS = ['rejected', 'result', 'spoken', 'copied'];
+const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied'];
 const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'sixtyFourth', 'sixtyFourthMenu'];
 
 function wasiStubs(module) {
@@ -34,7 +34,7 @@ async function compile(address) {
 /**
  * The engine, from the module's address (the page) or from the module compiled (node).
  * readInch(entry) gives { rejected, result, spoken, copied }; readMm(entry) gives { result, hint,
- * spoken, copied, sixtyFourth, sixtyFourthMenu }; texts() gives the fixed texts by name, and
+ * spoken, copied, sixtyFourth, sixtyFourthMenu }, each readable until the next call of its kind; texts() gives the fixed texts by name, and
  * announcementPauseMs the pause before a result is spoken.
  */
 export async function loadEngine(source) {
@@ -44,36 +44,92 @@ export async function loadEngine(source) {
   calls._initialize();
   const memory = calls.memory;
 
-  const text = (address, length) => decoder.decode(new Uint8Array(memory.buffer, address, length));
-  const table = (address, names) => {
-    const words = new Uint32Array(memory.buffer, address, names.length * 2);
-    const out = {};
-    names.forEach((name, i) => {
-      out[name] = text(words[2 * i], words[2 * i + 1]);
-    });
-    return out;
+  // Views of the module's memory, made again only when it grows.
+  let bytes = new Uint8Array(memory.buffer);
+  let words = new Uint32Array(memory.buffer);
+  const view = () => {
+    if (bytes.buffer !== memory.buffer) {
+      bytes = new Uint8Array(memory.buffer);
+      words = new Uint32Array(memory.buffer);
+    }
   };
+
+  // Most texts are short and ASCII: read byte by byte, which costs less than a decoder's call.
+  const text = (address, length) => {
+    view();
+    if (length <= 64) {
+      let ascii = '';
+      for (let at = address; at < address + length; ++at) {
+        if (bytes[at] >= 0x80) {
+          return decoder.decode(bytes.subarray(address, address + length));
+        }
+        ascii += String.fromCharCode(bytes[at]);
+      }
+      return ascii;
+    }
+    return decoder.decode(bytes.subarray(address, address + length));
+  };
+  // A column's texts, read from the module when first asked for: a keystroke reads only those it
+  // shows. They stay in the module until its next call for the same entry, after which the column
+  // is stale and refuses to be read.
+  const latest = { inch: 0, mm: 0 };
+  const columnOf = (entry, names) => {
+    class Column {
+      constructor(address) {
+        this.address = address;
+        this.call = ++latest[entry];
+        this.texts = [];
+      }
+    }
+    names.forEach((name, i) => {
+      Object.defineProperty(Column.prototype, name, {
+        get() {
+          if (this.texts[i] === undefined) {
+            if (latest[entry] !== this.call) {
+              throw new Error(`${entry} column read after a newer one`);
+            }
+            view();
+            const pair = this.address / 4 + 2 * i;
+            this.texts[i] = text(words[pair], words[pair + 1]);
+          }
+          return this.texts[i];
+        },
+      });
+    });
+    return Column;
+  };
+  const InchColumn = columnOf('inch', INCH_FIELDS);
+  // Its first text is "1" or empty.
+  Object.defineProperty(InchColumn.prototype, 'rejected', {
+    get() {
+      return this.rejectedText !== '';
+    },
+  });
+  const MmColumn = columnOf('mm', MM_FIELDS);
+
+  // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit.
   const write = (entry) => {
-    const bytes = encoder.encode(entry);
-    new Uint8Array(memory.buffer, calls.convertisseur_entry(bytes.length), bytes.length).set(bytes);
-    return bytes.length;
+    const room = entry.length * 3;
+    const address = calls.convertisseur_entry(room);
+    view();
+    return encoder.encodeInto(entry, bytes.subarray(address, address + room)).written;
   };
 
   return {
     readInch(entry) {
-      const column = table(calls.convertisseur_read_inch(write(entry)), INCH_FIELDS);
-      column.rejected = column.rejected !== '';
-      return column;
+      return new InchColumn(calls.convertisseur_read_inch(write(entry)));
     },
     readMm(entry) {
-      return table(calls.convertisseur_read_mm(write(entry)), MM_FIELDS);
+      return new MmColumn(calls.convertisseur_read_mm(write(entry)));
     },
     texts() {
       const count = calls.convertisseur_text_count();
-      const words = new Uint32Array(memory.buffer, calls.convertisseur_texts(), count * 4);
+      const table = calls.convertisseur_texts() / 4;
+      view();
+      const pairs = words.slice(table, table + count * 4);
       const out = {};
       for (let i = 0; i < count; ++i) {
-        out[text(words[4 * i], words[4 * i + 1])] = text(words[4 * i + 2], words[4 * i + 3]);
+        out[text(pairs[4 * i], pairs[4 * i + 1])] = text(pairs[4 * i + 2], pairs[4 * i + 3]);
       }
       return out;
     },

@@ -21,6 +21,13 @@ let inchColumn = { copied: '', spoken: '' };
 let mmColumn = { copied: '', spoken: '', sixtyFourth: '' };
 let announcement = 0;
 
+// Writes only what changed: a key that leaves the hint as it was costs no layout.
+function show(element, property, value) {
+  if (element[property] !== value) {
+    element[property] = value;
+  }
+}
+
 // The live region speaks a text once; the same text again is spoken again.
 function announce(text) {
   announcer.textContent = '';
@@ -29,12 +36,15 @@ function announce(text) {
   });
 }
 
-// A new result is spoken once typing pauses, as the desktop announces it.
-function announceLater(text) {
+// A new result is spoken once typing pauses, as the desktop announces it. Its text is read then:
+// the column is still its entry's latest, as any later change clears the timer.
+function announceLater(column) {
   clearTimeout(announcement);
-  if (text !== '') {
-    announcement = setTimeout(() => announce(text), engine.announcementPauseMs);
-  }
+  announcement = setTimeout(() => {
+    if (column.spoken !== '') {
+      announce(column.spoken);
+    }
+  }, engine.announcementPauseMs);
 }
 
 // The error's title and its two lines, in the alert; the whole entry selected so that the next
@@ -59,22 +69,24 @@ function convertInch(speak) {
     reject();
     return;
   }
-  inchError.replaceChildren();
-  mmResult.value = column.result;
+  if (inchError.firstChild !== null) {
+    inchError.replaceChildren();
+  }
+  show(mmResult, 'value', column.result);
   if (speak) {
-    announceLater(column.spoken);
+    announceLater(column);
   }
 }
 
 function convertMm(speak) {
   const column = engine.readMm(mm.value);
   mmColumn = column;
-  inchResult.value = column.result;
-  hint.textContent = column.hint;
-  nearest.hidden = column.hint === '';
-  copySixtyFourth.disabled = column.sixtyFourth === '';
+  show(inchResult, 'value', column.result);
+  show(hint, 'textContent', column.hint);
+  show(nearest, 'hidden', column.hint === '');
+  show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
   if (speak) {
-    announceLater(column.spoken);
+    announceLater(column);
   }
 }
 
