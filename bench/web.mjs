@@ -6,10 +6,10 @@
 //   installed page opens every day (its worker serving it from the cache), and at a first visit
 //   (a fresh browser context, nothing cached: shown, with no target, as the module's download
 //   and compilation are there on top of everything the floor does); medians of 25 loads each,
-//   taken by turns;
+//   taken by turns, and of the ratios of each pair;
 // - one keystroke's work: an entry's value changed and its input event handled until the result
 //   is written, over the prefixes of entries as people type them, in both columns; medians of
-//   25 runs of 2,000 keys. The address update that follows, the same in both pages, is left out:
+//   41 runs of 1,000 keys. The address update that follows, the same in both pages, is left out:
 //   Chromium throttles a burst of them, and each sends the test browser an event;
 // - the gzipped size of all the page's code and markup, module included.
 import fs from 'node:fs';
@@ -22,8 +22,8 @@ import { launch, serve } from '../tests/web/site.mjs';
 const [site, work] = process.argv.slice(2);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const LOADS = Number(process.env.LOADS ?? 25);
-const RUNS = Number(process.env.RUNS ?? 25);
-const KEYS = 2000;
+const RUNS = Number(process.env.RUNS ?? 41);
+const KEYS = 1000;
 
 // The floor: the same site with the stand-in for engine.js, and no module to preload (the
 // worker still caches it, after the first result).
@@ -41,10 +41,14 @@ const median = (values) => {
 };
 const format = (value) => (value >= 100 ? value.toFixed(0) : value >= 10 ? value.toFixed(1)
                                                                          : value.toFixed(2));
-const row = (measure, ours, floor, target) => {
-  const ratio = ours / floor;
-  console.log(['row', measure, format(ours), format(floor), ratio.toFixed(2),
-               `<= ${target.toFixed(2)}`, ratio <= target ? 'yes' : 'no'].join('\t'));
+// Our median and the floor's, and the median of the ratios of the pairs taken side by side,
+// which the machine's changing load touches least.
+const row = (measure, pairs, target) => {
+  const ratio = median(pairs.ours.map((ours, i) => ours / pairs.floor[i]));
+  const met = target === undefined ? ['none', '-'] : [`<= ${target.toFixed(2)}`,
+                                                      ratio <= target ? 'yes' : 'no'];
+  console.log(['row', measure, format(median(pairs.ours)), format(median(pairs.floor)),
+               ratio.toFixed(2), ...met].join('\t'));
 };
 
 const ENTRIES = ['1.3/8', '25.4', '1016.5', `5'6"`, '12 5/16', '0.03937', '3/64', '2,5 cm',
@@ -125,20 +129,17 @@ try {
     keys.floor.push(await keystrokes(pages.floor));
   }
 
-  progress('keys');
+  progress(`keys: ours ${keys.ours.map(format).join(' ')}; floor ${keys.floor.map(format).join(' ')}`);
   const code = ['index.html', 'main.js', 'engine.js', 'style.css', 'sw.js', 'manifest.webmanifest',
                 'convertisseur.wasm'];
   const gzipped = code.reduce((sum, name) => sum + zlib.gzipSync(
     fs.readFileSync(path.join(site, name)), { level: 9 }).length, 0);
 
-  row(`Web: navigation to the first result, installed page (ms, medians of ${LOADS} loads)`,
-      median(daily.ours), median(daily.floor), 1.3);
-  const [cold, coldFloor] = [median(first.ours), median(first.floor)];
-  console.log(['row', `Web: navigation to the first result, first visit (ms, medians of ${LOADS} loads)`,
-               format(cold), format(coldFloor), (cold / coldFloor).toFixed(2), 'none', '-']
-    .join('\t'));
-  row(`Web: one keystroke, input event to result written (us, medians of ${RUNS} x ${KEYS} keys)`,
-      median(keys.ours), median(keys.floor), 1.3);
+  row(`Web: navigation to the first result, installed page (ms, medians of ${LOADS} pairs)`,
+      daily, 1.3);
+  row(`Web: navigation to the first result, first visit (ms, medians of ${LOADS} pairs)`, first);
+  row(`Web: one keystroke, input event to result written (us, medians of ${RUNS} pairs of ` +
+      `${KEYS} keys)`, keys, 1.3);
   const kb = gzipped / 1024;
   console.log(['row', 'Web: the page\'s code and markup with the module, gzipped (KiB)',
                kb.toFixed(1), '', '', '<= 100', kb <= 100 ? 'yes' : 'no'].join('\t'));
