@@ -5,12 +5,14 @@
 #include "convertisseur.xpm"
 #include "result_box.h"
 #include "text.h"
+#include "tooltip_palette.h"
 #include "words/column.h"
 #include "words/texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -142,6 +144,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label3->setFont(arial(SmallPointSize));
     m_label3->setAlignment(Qt::AlignCenter);
     m_label4->setToolTip(fromUtf8(words::Credit));
+    MatchToolTipsToPalette();
+    QCoreApplication::instance()->installEventFilter(this);
 
     m_text1->setToolTip(fromUtf8(words::InchEntryTooltip));
     m_text1->setAccessibleDescription(fromUtf8(words::InchEntryDescription));
@@ -151,7 +155,11 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_text4->setFont(arial(SmallPointSize, true));
     paintAsResult(m_text3);
     paintAsResult(m_text4);
+    // The window's tab indices: from the inch entry straight to the millimetre entry, then each
+    // result, where a screen reader reads the result and its hint.
     setTabOrder(m_text1, m_text2);
+    setTabOrder(m_text2, m_text3);
+    setTabOrder(m_text3, m_text4);
 
     // A change is delivered in the name of the entry's result box: Qt tells screen readers that
     // an entry controls the objects its text changes are delivered to. Enter is delivered to the
@@ -178,6 +186,15 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
         move(frame.topLeft());
     }
     m_text1->setFocus();
+}
+
+bool Mainfrm::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop switched to a dark scheme, or back.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+        MatchToolTipsToPalette();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Mainfrm::Text1_Change(const QString& text) {
@@ -219,13 +236,17 @@ void Mainfrm::showHint(const words::MmColumn& column) {
 void Mainfrm::Text1_Return() {
     const QByteArray entry = m_text1->text().toUtf8();
     m_text1->selectAll();
-    copyText(words::ReadInchEntry(view(entry)).copied);
+    const words::InchColumn column = words::ReadInchEntry(view(entry));
+    copyText(column.copied);
+    m_announcer->announceCopy(fromUtf8(column.copiedSpoken));
 }
 
 void Mainfrm::Text2_Return() {
     const QByteArray entry = m_text2->text().toUtf8();
     m_text2->selectAll();
-    copyText(words::ReadMmEntry(view(entry)).copied);
+    const words::MmColumn column = words::ReadMmEntry(view(entry));
+    copyText(column.copied);
+    m_announcer->announceCopy(fromUtf8(column.copiedSpoken));
 }
 
 void Mainfrm::reportFormatError() {

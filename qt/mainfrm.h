@@ -33,6 +33,9 @@ public slots:
     void Text1_Return();
     void Text2_Return();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reportFormatError();
     void showHint(const words::MmColumn& column);

@@ -1,5 +1,7 @@
 #include "hint.h"
 
+#include "fraction.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -45,21 +47,22 @@ std::string HintText(const std::vector<conversion::NearestFraction>& hint) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += "≈ " + line.fraction + " po " + PrecisionWords(line.precisions) + ", " +
-                GapWords(line.gap);
+        text += "≈ " + WrittenFraction(line.fraction) + " po " + PrecisionWords(line.precisions) +
+                ", " + GapWords(line.gap);
     }
     return text;
 }
 
 std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{} : line->fraction;
+    return line == nullptr ? std::string{} : WrittenFraction(line->fraction);
 }
 
 std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{}
-                           : ", ≈ " + line->fraction + " po, " + GapWords(line->gap);
+    return line == nullptr
+               ? std::string{}
+               : ", ≈ " + WrittenFraction(line->fraction) + " po, " + GapWords(line->gap);
 }
 
 } // namespace words

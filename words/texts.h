@@ -9,8 +9,8 @@ namespace words {
 
 /// The window's title.
 inline constexpr std::string_view WindowTitle = "Convertisseur mm <> in";
-/// The window as a screen reader names it.
-inline constexpr std::string_view WindowName = "Convertisseur mm <> in";
+/// The window as a screen reader names it: the title's signs read as "less than greater than".
+inline constexpr std::string_view WindowName = "Convertisseur millimètres pouces";
 
 /// The captions: the title over both columns (Label1), each column's (Label2, Label3) and the
 /// credit mark (Label4) with its tooltip.
@@ -29,11 +29,14 @@ inline constexpr std::string_view InchEntryName = "Pouces";
 inline constexpr std::string_view MmEntryName = "Millimètres";
 inline constexpr std::string_view MmResultName = "Millimètres, résultat";
 inline constexpr std::string_view InchResultName = "Pouces, résultat";
+// Spoken each time an entry takes the focus: in sentences that speech reads well, not the
+// tooltip's spaced signs.
 inline constexpr std::string_view InchEntryDescription =
-    "Entrée =  Pouce . fraction ou Pouce . décimal. La touche Entrée copie le résultat en "
-    "millimètres et sélectionne l’entrée.";
+    "Longueur en pouces : 1.25, 1.3/8, 1 3/8 ou 5 pi 6 po. La touche Entrée copie le résultat "
+    "en millimètres.";
 inline constexpr std::string_view MmEntryDescription =
-    "La touche Entrée copie le résultat en pouces et sélectionne l’entrée.";
+    "Longueur en millimètres, centimètres ou mètres. La touche Entrée copie le résultat en "
+    "pouces.";
 
 /// The box that answers a rejected inch entry: its title and its two lines.
 inline constexpr std::string_view ErrorTitle = "Erreur de saisie";
@@ -47,6 +50,9 @@ inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 
 /// The buttons beside each result that copy it, where there is no context menu (the web page).
 inline constexpr std::string_view CopyMmResult = "Copier le résultat en millimètres";
 inline constexpr std::string_view CopyInchResult = "Copier le résultat en pouces";
+
+/// Said once Enter has copied a result, before the copied text.
+inline constexpr std::string_view Copied = "Copié : ";
 
 /// The units after a spoken result.
 inline constexpr std::string_view MmUnit = " mm";
