@@ -30,11 +30,15 @@ Pair Words(std::string_view text) {
 std::string entry;
 words::InchColumn inchColumn;
 words::MmColumn mmColumn;
-std::array<Pair, 4> inchTable;
-std::array<Pair, 6> mmTable;
+std::array<Pair, 5> inchTable;
+std::array<Pair, 7> mmTable;
+// The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
+words::Announcement announcement;
+std::string announced;
+Pair announcedPair;
 
 // Each fixed text with its name in words/texts.h, so that the page is built from them.
-constexpr std::array<std::array<std::string_view, 2>, 22> Texts = {{
+constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
     {"WindowTitle", words::WindowTitle},
     {"WindowName", words::WindowName},
     {"Title", words::Title},
@@ -55,6 +59,7 @@ constexpr std::array<std::array<std::string_view, 2>, 22> Texts = {{
     {"CopySixtyFourth", words::CopySixtyFourth},
     {"CopyMmResult", words::CopyMmResult},
     {"CopyInchResult", words::CopyInchResult},
+    {"Copied", words::Copied},
     {"MmUnit", words::MmUnit},
     {"InchUnit", words::InchUnit},
 }};
@@ -68,20 +73,23 @@ EXPORT(convertisseur_entry) char* Entry(std::uint32_t size) {
     return entry.data();
 }
 
-/// The inch entry's column: rejected ("1" or empty), result, spoken, copied.
+/// The inch entry's column: rejected ("1" or empty), result, spoken, copied, copiedSpoken.
 EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
     inchColumn = words::ReadInchEntry(std::string_view{entry}.substr(0, size));
     inchTable = {Words(inchColumn.rejected ? "1" : ""), Words(inchColumn.result),
-                 Words(inchColumn.spoken), Words(inchColumn.copied)};
+                 Words(inchColumn.spoken), Words(inchColumn.copied),
+                 Words(inchColumn.copiedSpoken)};
     return inchTable.data();
 }
 
-/// The millimetre entry's column: result, hint, spoken, copied, sixtyFourth, sixtyFourthMenu.
+/// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
+/// sixtyFourthMenu.
 EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
     mmColumn = words::ReadMmEntry(std::string_view{entry}.substr(0, size));
-    mmTable = {Words(mmColumn.result),      Words(mmColumn.hint),
-               Words(mmColumn.spoken),      Words(mmColumn.copied),
-               Words(mmColumn.sixtyFourth), Words(mmColumn.sixtyFourthMenu)};
+    mmTable = {Words(mmColumn.result),         Words(mmColumn.hint),
+               Words(mmColumn.spoken),         Words(mmColumn.copied),
+               Words(mmColumn.copiedSpoken),   Words(mmColumn.sixtyFourth),
+               Words(mmColumn.sixtyFourthMenu)};
     return mmTable.data();
 }
 
@@ -96,6 +104,32 @@ EXPORT(convertisseur_texts) const std::array<Pair, 2>* FixedTexts() {
         textTable[i] = {Words(Texts[i][0]), Words(Texts[i][1])};
     }
     return textTable.data();
+}
+
+/// The latest column of an entry (0 inches, 1 millimetres) changed the announcement that waits:
+/// whether one waits now, for which the page starts the pause again.
+EXPORT(convertisseur_announcement_change) std::uint32_t AnnouncementChange(std::uint32_t column) {
+    return announcement.change(column == 0 ? inchColumn.spoken : mmColumn.spoken);
+}
+
+/// Drops the announcement waiting.
+EXPORT(convertisseur_announcement_cancel) void AnnouncementCancel() {
+    announcement.cancel();
+}
+
+/// The pause has passed: the announcement to make, as a pair, empty for none.
+EXPORT(convertisseur_announcement_take) const Pair* AnnouncementTake() {
+    announced = announcement.take();
+    announcedPair = Words(announced);
+    return &announcedPair;
+}
+
+/// The latest column of an entry (0 inches, 1 millimetres) was copied: what to say now.
+EXPORT(convertisseur_announcement_copy) const Pair* AnnouncementCopy(std::uint32_t column) {
+    announced =
+        announcement.takeWithCopy(column == 0 ? inchColumn.copiedSpoken : mmColumn.copiedSpoken);
+    announcedPair = Words(announced);
+    return &announcedPair;
 }
 
 /// The pause after the last change of an entry before its result is announced, in ms.

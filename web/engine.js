@@ -5,11 +5,15 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// The binding's number of each entry's column.
+const COLUMNS = { inch: 0, mm: 1 };
+
 // WASI's error number for a call that is not supported.
 const ENOSYS = 52;
 
-const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied'];
-const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'sixtyFourth', 'sixtyFourthMenu'];
+const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied', 'copiedSpoken'];
+const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyFourth',
+                   'sixtyFourthMenu'];
 
 function wasiStubs(module) {
   const stubs = {};
@@ -107,6 +111,11 @@ export async function loadEngine(source) {
   });
   const MmColumn = columnOf('mm', MM_FIELDS);
 
+  const pair = (address) => {
+    view();
+    return text(words[address / 4], words[address / 4 + 1]);
+  };
+
   // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit.
   const write = (entry) => {
     const room = entry.length * 3;
@@ -134,5 +143,11 @@ export async function loadEngine(source) {
       return out;
     },
     announcementPauseMs: calls.convertisseur_announcement_pause_ms(),
+    announcement: {
+      change: (entry) => calls.convertisseur_announcement_change(COLUMNS[entry]) !== 0,
+      cancel: () => calls.convertisseur_announcement_cancel(),
+      take: () => pair(calls.convertisseur_announcement_take()),
+      copied: (entry) => pair(calls.convertisseur_announcement_copy(COLUMNS[entry])),
+    },
   };
 }

@@ -17,8 +17,8 @@ const announcer = byId('announcer');
 let engine = null;
 let texts = null;
 // What each entry gave last, for copying it.
-let inchColumn = { copied: '', spoken: '' };
-let mmColumn = { copied: '', spoken: '', sixtyFourth: '' };
+let inchColumn = { copied: '' };
+let mmColumn = { copied: '', sixtyFourth: '' };
 let announcement = 0;
 
 // Writes only what changed: a key that leaves the hint as it was costs no layout.
@@ -36,15 +36,18 @@ function announce(text) {
   });
 }
 
-// A new result is spoken once typing pauses, as the desktop announces it. Its text is read then:
-// the column is still its entry's latest, as any later change clears the timer.
-function announceLater(column) {
+// A new result is spoken once typing pauses, as the desktop announces it, by words/'s rule: each
+// change that leaves an announcement waiting starts the whole pause again.
+function changed(entry) {
   clearTimeout(announcement);
-  announcement = setTimeout(() => {
-    if (column.spoken !== '') {
-      announce(column.spoken);
-    }
-  }, engine.announcementPauseMs);
+  if (engine.announcement.change(entry)) {
+    announcement = setTimeout(() => {
+      const text = engine.announcement.take();
+      if (text !== '') {
+        announce(text);
+      }
+    }, engine.announcementPauseMs);
+  }
 }
 
 // The error's title and its two lines, in the alert; the whole entry selected so that the next
@@ -66,6 +69,7 @@ function convertInch(speak) {
   inchColumn = column;
   if (column.rejected) {
     clearTimeout(announcement);
+    engine.announcement.cancel();
     reject();
     return;
   }
@@ -74,7 +78,7 @@ function convertInch(speak) {
   }
   show(mmResult, 'value', column.result);
   if (speak) {
-    announceLater(column);
+    changed('inch');
   }
 }
 
@@ -86,7 +90,7 @@ function convertMm(speak) {
   show(nearest, 'hidden', column.hint === '');
   show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
   if (speak) {
-    announceLater(column);
+    changed('mm');
   }
 }
 
@@ -107,25 +111,35 @@ function keepAddress() {
   }
 }
 
+// Puts a text in the clipboard; `spoken` then gives what to say. Nothing is copied nor said for
+// an empty text (no result, or a rejected entry).
 async function copy(text, spoken) {
   if (text === '') {
     return;
   }
   try {
     await navigator.clipboard.writeText(text);
-    announce(spoken);
   } catch {
     // No clipboard (an insecure page, or refused): the result stays there to select.
+    return;
+  }
+  clearTimeout(announcement);
+  const said = spoken();
+  if (said !== '') {
+    announce(said);
   }
 }
 
-// Enter copies the entry's result, as the desktop does, and selects the entry.
-function onEnter(entry, column) {
+// An entry's result copied, as Enter copies it on the desktop, and said the same way.
+const copyResult = (entry, column) =>
+  copy(column().copied, () => engine.announcement.copied(entry));
+
+// Enter copies the entry's result and selects the entry.
+function onEnter(entry, name, column) {
   entry.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
-      const { copied, spoken } = column();
-      copy(copied, spoken);
+      copyResult(name, column);
       entry.select();
     }
   });
@@ -143,12 +157,15 @@ mm.addEventListener('input', () => {
   }
   keepAddress();
 });
-onEnter(inch, () => inchColumn);
-onEnter(mm, () => mmColumn);
-byId('copy-mm').addEventListener('click', () => copy(inchColumn.copied, inchColumn.spoken));
-byId('copy-inch').addEventListener('click', () => copy(mmColumn.copied, mmColumn.spoken));
-copySixtyFourth.addEventListener('click', () =>
-  copy(mmColumn.sixtyFourth, mmColumn.sixtyFourth + texts.InchUnit));
+onEnter(inch, 'inch', () => inchColumn);
+onEnter(mm, 'mm', () => mmColumn);
+byId('copy-mm').addEventListener('click', () => copyResult('inch', () => inchColumn));
+byId('copy-inch').addEventListener('click', () => copyResult('mm', () => mmColumn));
+// The nearest 1/64, as the desktop's menu copies it, said as a copy is.
+copySixtyFourth.addEventListener('click', () => {
+  const fraction = mmColumn.sixtyFourth;
+  copy(fraction, () => texts.Copied + fraction);
+});
 
 // A link opens converted: ?po=...&mm=...
 const opened = new URLSearchParams(location.search);

@@ -1,7 +1,7 @@
 // Reads entries separated by NUL bytes on standard input and writes, for each, the texts of both
 // of its columns as the page's module gives them (web/binding.cpp), each ended by a NUL byte:
-// rejected ("1" or empty), result, spoken, copied of the inch column, then result, hint,
-// spoken, copied, sixtyFourth, sixtyFourthMenu of the millimetre column.
+// rejected ("1" or empty), result, spoken, copied, copiedSpoken of the inch column, then result,
+// hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu of the millimetre column.
 
 #include "words/column.h"
 
@@ -20,11 +20,13 @@ int main() {
         put(inch.result);
         put(inch.spoken);
         put(inch.copied);
+        put(inch.copiedSpoken);
         const words::MmColumn mm = words::ReadMmEntry(entry);
         put(mm.result);
         put(mm.hint);
         put(mm.spoken);
         put(mm.copied);
+        put(mm.copiedSpoken);
         put(mm.sixtyFourth);
         put(mm.sixtyFourthMenu);
     }

@@ -56,7 +56,7 @@ test('names the page, its region and its boxes as the window does', async () => 
   const page = await open();
   assert.equal(await page.title(), 'Convertisseur mm <> in');
   assert.equal(await page.locator('html').getAttribute('lang'), 'fr');
-  assert.equal(await page.getByRole('main', { name: 'Convertisseur mm <> in' }).count(), 1);
+  assert.equal(await page.getByRole('main', { name: 'Convertisseur millimètres pouces' }).count(), 1);
   for (const caption of ['Conversion', 'Pouces / Millimètres', 'Millimètres / Pouces']) {
     assert.equal(await page.getByRole('heading', { name: caption, exact: true }).count(), 1);
   }
@@ -77,7 +77,7 @@ const TYPED = [
     results: ['0.07874', '0.984252', '0.984252', '1'], spoken: '1 po' },
   { column: 'mm', result: 'inchResult', keys: '34.925',
     results: ['0.11811', '1.338583', '1.338583', '1.374016', '1.374803', '1.3/8'],
-    spoken: '1.3/8 po' },
+    spoken: '1 3/8 po' },
 ];
 
 test('converts each key typed, in both columns, and speaks the result once typing pauses',
@@ -126,14 +126,15 @@ test('answers a rejected inch entry with an alert, keeps the result and selects 
   await page.context().close();
 });
 
-// What each copy button puts in the clipboard, and what the live region then says.
+// What each copy button puts in the clipboard, and what the live region then says, once the
+// result's own announcement has been made.
 const COPIES = [
-  { entry: 'inch', text: '1016.5', button: 'Copier le résultat en millimètres',
-    copied: '25819.1', spoken: '25819.1 mm' },
-  { entry: 'mm', text: '34.925', button: 'Copier le résultat en pouces',
-    copied: '1.3/8', spoken: '1.3/8 po' },
-  { entry: 'mm', text: '10', button: 'Copier la fraction au 1/64 la plus proche',
-    copied: '25/64', spoken: '25/64 po' },
+  { entry: 'inch', text: '1016.5', spoken: '25819.1 mm', button: 'Copier le résultat en millimètres',
+    copied: '25819.1', said: 'Copié : 25819.1' },
+  { entry: 'mm', text: '34.925', spoken: '1 3/8 po', button: 'Copier le résultat en pouces',
+    copied: '1.375', said: 'Copié : 1.375' },
+  { entry: 'mm', text: '10', spoken: '0.393701 po, ≈ 25/64 po, 0.078 mm de moins',
+    button: 'Copier la fraction au 1/64 la plus proche', copied: '25/64', said: 'Copié : 25/64' },
 ];
 
 test('copies each result and the nearest 1/64 with their buttons, and says what was copied',
@@ -141,9 +142,10 @@ test('copies each result and the nearest 1/64 with their buttons, and says what 
   const page = await open();
   for (const c of COPIES) {
     await page[c.entry].fill(c.text);
+    await until(async () => (await announced(page)) === c.spoken, c.spoken);
     await page.getByRole('button', { name: c.button, exact: true }).click();
     await until(async () => (await clipboard(page)) === c.copied, c.copied);
-    await until(async () => (await announced(page)) === c.spoken, c.spoken);
+    await until(async () => (await announced(page)) === c.said, c.said);
   }
   await page.context().close();
 });
