@@ -10,15 +10,38 @@ export async function loadEngine() {
     const value = Number.parseFloat(entry.replace(',', '.'));
     return Number.isFinite(value) ? String(Math.round((value / 25.4) * 1e6) / 1e6) : '';
   };
+  // The announcement waiting: the latest result of either entry.
+  const latest = { inch: '', mm: '' };
+  let waiting = '';
   return {
     readInch(entry) {
       const result = mm(entry);
-      return { rejected: false, result, spoken: result, copied: result };
+      latest.inch = result;
+      return { rejected: false, result, spoken: result, copied: result, copiedSpoken: result };
     },
     readMm(entry) {
       const result = inches(entry);
-      return { result, hint: '', spoken: result, copied: result, sixtyFourth: '',
-               sixtyFourthMenu: '' };
+      latest.mm = result;
+      return { result, hint: '', spoken: result, copied: result, copiedSpoken: result,
+               sixtyFourth: '', sixtyFourthMenu: '' };
+    },
+    announcement: {
+      change(entry) {
+        waiting = latest[entry];
+        return waiting !== '';
+      },
+      cancel() {
+        waiting = '';
+      },
+      take() {
+        const text = waiting;
+        waiting = '';
+        return text;
+      },
+      copied(entry) {
+        waiting = '';
+        return latest[entry];
+      },
     },
     texts() {
       return { ErrorTitle: '', ErrorPrompt: '', InchUnit: '' };
