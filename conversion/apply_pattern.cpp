@@ -221,7 +221,8 @@ std::string ApplyPattern(double value, std::string_view pattern) {
 std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern) {
     const Layout layout = pattern == ResultPattern ? ResultLayout : ReadPattern(pattern);
     std::array<char, 20> written;
-    const char* writtenEnd = std::to_chars(written.begin(), written.end(), value.digits).ptr;
+    const char* writtenEnd =
+        std::to_chars(written.data(), written.data() + written.size(), value.digits).ptr;
     const std::string_view digits{written.data(),
                                   static_cast<std::size_t>(writtenEnd - written.data())};
     if (value.exponent >= 0) {
@@ -231,7 +232,7 @@ std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern) {
         }
         std::array<char, 20 + MaxIntegerDigits> integer;
         const char* end =
-            std::fill_n(std::ranges::copy(digits, integer.begin()).out, value.exponent, '0');
+            std::fill_n(std::ranges::copy(digits, integer.data()).out, value.exponent, '0');
         return Write(value.negative,
                      {integer.data(), static_cast<std::size_t>(end - integer.data())}, {}, layout);
     }

@@ -12,8 +12,10 @@ ShortText NumberText(const ScaledInteger& value) {
     // Twenty digits hold every 64-bit number; nineteen and a sign every exponent.
     std::array<char, 20> digits;
     std::array<char, 20> exponent;
-    const char* digitsEnd = std::to_chars(digits.begin(), digits.end(), value.digits).ptr;
-    const char* exponentEnd = std::to_chars(exponent.begin(), exponent.end(), value.exponent).ptr;
+    const char* digitsEnd =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value.digits).ptr;
+    const char* exponentEnd =
+        std::to_chars(exponent.data(), exponent.data() + exponent.size(), value.exponent).ptr;
     ShortText text{value.negative ? "-" : ""};
     text.append({digits.data(), static_cast<std::size_t>(digitsEnd - digits.data())});
     text.append("E");

@@ -2,48 +2,12 @@
 
 #include "digits.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <fast_float/fast_float.h>
 #include <system_error>
 
 namespace conversion {
-namespace {
-
-// Whether the number spelt by `digits` (sign, mantissa, exponent) is at least 1 in magnitude, for
-// telling an overflow from an underflow when the double range is left. The exponent is
-// saturated so that no amount of digits overflows the count.
-bool AtLeastOne(std::string_view mantissa, std::string_view exponent) {
-    std::int64_t magnitude = 0; // decimal exponent of the leading nonzero digit, plus one
-    bool seenPoint = false;
-    bool seenNonzero = false;
-    for (const char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-        } else if (c != '0' || seenNonzero) {
-            seenNonzero = true;
-            if (!seenPoint) {
-                ++magnitude;
-            } else {
-                break;
-            }
-        } else if (seenPoint) {
-            --magnitude;
-        }
-    }
-    std::int64_t power = 0;
-    bool negative = false;
-    for (const char c : exponent) {
-        if (c == '-') {
-            negative = true;
-        } else if (IsDigit(c) && power < 1'000'000'000) {
-            power = power * 10 + (c - '0');
-        }
-    }
-    return magnitude + (negative ? -power : power) > 0;
-}
-
-} // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
     // A loop rather than find_first_not_of, which looks each byte up in the set with memchr.
@@ -83,20 +47,21 @@ std::optional<double> ReadNumber(std::string_view text) {
         }
     }
 
-    // from_chars takes no "+" and no sign at all here: the sign is put back afterwards, so that
-    // -0 keeps its sign like any other value.
+    // fast_float rather than std::from_chars, which WebAssembly's libc++ lacks for double, so
+    // that every target reads numbers with the same code. It takes no "+" and no sign at all
+    // here: the sign is put back afterwards, so that -0 keeps its sign like any other value.
     const char* first = text.data() + mantissaStart;
     const char* last = text.data() + end;
     double value = 0.0;
-    const auto ec = std::from_chars(first, last, value, std::chars_format::general).ec;
-    if (ec == std::errc::result_out_of_range) {
-        if (AtLeastOne(text.substr(mantissaStart, mantissaEnd - mantissaStart),
-                       text.substr(mantissaEnd, end - mantissaEnd))) {
-            return std::nullopt;
-        }
-        value = 0.0;
-    } else if (ec != std::errc{}) {
+    const auto ec =
+        fast_float::from_chars(first, last, value, fast_float::chars_format::general).ec;
+    if (ec != std::errc{}) {
         return 0.0;
+    }
+    // fast_float reports no range error: beyond the double range it gives infinity (which the
+    // digits read above can spell no other way), and below it the nearest double or 0.
+    if (std::isinf(value)) {
+        return std::nullopt;
     }
     return negative ? -value : value;
 }

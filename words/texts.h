@@ -49,6 +49,10 @@ inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 
 /// The result's menu entry that copies the nearest 1/64 in feet and inches.
 inline constexpr std::string_view CopyFeetAndInches = "Copier en pieds et pouces";
 
+/// The buttons beside each result that copy it, where there is no context menu (the web page).
+inline constexpr std::string_view CopyMmResult = "Copier le résultat en millimètres";
+inline constexpr std::string_view CopyInchResult = "Copier le résultat en pouces";
+
 /// Said once Enter has copied a result, before the copied text.
 inline constexpr std::string_view Copied = "Copié : ";
 

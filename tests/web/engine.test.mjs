@@ -1,0 +1,37 @@
+// The page's loader (web/engine.js) in node: texts of any length and any characters cross it
+// both ways, also when a long entry makes the module's memory grow, and a column is never read
+// once a newer one of its entry has overwritten its texts.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { loadEngine } from '../../web/engine.js';
+import { site } from './site.mjs';
+
+const engine = await loadEngine(
+  await WebAssembly.compile(fs.readFileSync(path.join(site, 'convertisseur.wasm'))));
+
+const ENTRIES = [
+  { entry: 'Ø 12,7', column: 'readMm', field: 'result', text: '1/2' },
+  { entry: '10', column: 'readMm', field: 'hint', text: '≈ 3/8 po au 1/16 près, 0.475 mm de moins\n' +
+    '≈ 13/32 po au 1/32 près, 0.319 mm de plus\n≈ 25/64 po au 1/64 près, 0.078 mm de moins' },
+  { entry: '1⅜', column: 'readInch', field: 'result', text: '34.925' },
+  // 3 MB of room for a 1 MB entry: the module's memory grows under the loader's views.
+  { entry: '1'.repeat(1 << 20) + '/8', column: 'readInch', field: 'result', text: '' },
+  { entry: `${'0'.repeat(1 << 20)}25.4`, column: 'readMm', field: 'result', text: '1' },
+  { entry: '\ud800 1', column: 'readInch', field: 'result', text: '' },
+];
+
+test('texts cross the loader both ways, whatever their length and characters', () => {
+  for (const c of ENTRIES) {
+    assert.equal(engine[c.column](c.entry)[c.field], c.text, c.entry.slice(0, 20));
+  }
+});
+
+test('a column is not read once a newer one of its entry has replaced its texts', () => {
+  const inch = engine.readInch('1');
+  const mm = engine.readMm('25,4');
+  engine.readInch('2');
+  assert.throws(() => inch.result, /newer/);
+  assert.equal(mm.result, '1');
+});

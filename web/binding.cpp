@@ -1,0 +1,138 @@
+// The engine's calls for the page, exported from the WebAssembly module: no embind, whose
+// generated glue evaluates code with `new Function`, which the page's Content-Security-Policy
+// forbids. engine.js is the other half.
+//
+// Texts cross as UTF-8 in the module's memory. The page writes an entry into the buffer that
+// convertisseur_entry gives, then calls convertisseur_read_inch or convertisseur_read_mm with its
+// length; each gives a table of (address, length) pairs of 32-bit words, one pair per text, in
+// the order the page reads them, valid until the next call.
+
+#include "words/announcement.h"
+#include "words/column.h"
+#include "words/texts.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#define EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+using Pair = std::array<std::uint32_t, 2>;
+
+Pair Words(std::string_view text) {
+    return {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data())),
+            static_cast<std::uint32_t>(text.size())};
+}
+
+std::string entry;
+words::InchColumn inchColumn;
+words::MmColumn mmColumn;
+std::array<Pair, 5> inchTable;
+std::array<Pair, 7> mmTable;
+// The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
+words::Announcement announcement;
+std::string announced;
+Pair announcedPair;
+
+// Each fixed text with its name in words/texts.h, so that the page is built from them.
+constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
+    {"WindowTitle", words::WindowTitle},
+    {"WindowName", words::WindowName},
+    {"Title", words::Title},
+    {"InchCaption", words::InchCaption},
+    {"MmCaption", words::MmCaption},
+    {"Copyright", words::Copyright},
+    {"Credit", words::Credit},
+    {"InchEntryTooltip", words::InchEntryTooltip},
+    {"InchEntryName", words::InchEntryName},
+    {"MmEntryName", words::MmEntryName},
+    {"MmResultName", words::MmResultName},
+    {"InchResultName", words::InchResultName},
+    {"InchEntryDescription", words::InchEntryDescription},
+    {"MmEntryDescription", words::MmEntryDescription},
+    {"ErrorTitle", words::ErrorTitle},
+    {"ErrorPrompt", words::ErrorPrompt},
+    {"Copy", words::Copy},
+    {"CopySixtyFourth", words::CopySixtyFourth},
+    {"CopyMmResult", words::CopyMmResult},
+    {"CopyInchResult", words::CopyInchResult},
+    {"Copied", words::Copied},
+    {"MmUnit", words::MmUnit},
+    {"InchUnit", words::InchUnit},
+}};
+std::array<std::array<Pair, 2>, Texts.size()> textTable;
+
+} // namespace
+
+/// A buffer of `size` bytes for the next entry.
+EXPORT(convertisseur_entry) char* Entry(std::uint32_t size) {
+    entry.resize(size);
+    return entry.data();
+}
+
+/// The inch entry's column: rejected ("1" or empty), result, spoken, copied, copiedSpoken.
+EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
+    inchColumn = words::ReadInchEntry(std::string_view{entry}.substr(0, size));
+    inchTable = {Words(inchColumn.rejected ? "1" : ""), Words(inchColumn.result),
+                 Words(inchColumn.spoken), Words(inchColumn.copied),
+                 Words(inchColumn.copiedSpoken)};
+    return inchTable.data();
+}
+
+/// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
+/// sixtyFourthMenu.
+EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
+    mmColumn = words::ReadMmEntry(std::string_view{entry}.substr(0, size));
+    mmTable = {Words(mmColumn.result),         Words(mmColumn.hint),
+               Words(mmColumn.spoken),         Words(mmColumn.copied),
+               Words(mmColumn.copiedSpoken),   Words(mmColumn.sixtyFourth),
+               Words(mmColumn.sixtyFourthMenu)};
+    return mmTable.data();
+}
+
+/// The number of fixed texts in the table that convertisseur_texts gives.
+EXPORT(convertisseur_text_count) std::uint32_t TextCount() {
+    return Texts.size();
+}
+
+/// The fixed texts: a (name, text) pair of pairs for each.
+EXPORT(convertisseur_texts) const std::array<Pair, 2>* FixedTexts() {
+    for (std::size_t i = 0; i < Texts.size(); ++i) {
+        textTable[i] = {Words(Texts[i][0]), Words(Texts[i][1])};
+    }
+    return textTable.data();
+}
+
+/// The latest column of an entry (0 inches, 1 millimetres) changed the announcement that waits:
+/// whether one waits now, for which the page starts the pause again.
+EXPORT(convertisseur_announcement_change) std::uint32_t AnnouncementChange(std::uint32_t column) {
+    return announcement.change(column == 0 ? inchColumn.spoken : mmColumn.spoken);
+}
+
+/// Drops the announcement waiting.
+EXPORT(convertisseur_announcement_cancel) void AnnouncementCancel() {
+    announcement.cancel();
+}
+
+/// The pause has passed: the announcement to make, as a pair, empty for none.
+EXPORT(convertisseur_announcement_take) const Pair* AnnouncementTake() {
+    announced = announcement.take();
+    announcedPair = Words(announced);
+    return &announcedPair;
+}
+
+/// The latest column of an entry (0 inches, 1 millimetres) was copied: what to say now.
+EXPORT(convertisseur_announcement_copy) const Pair* AnnouncementCopy(std::uint32_t column) {
+    announced =
+        announcement.takeWithCopy(column == 0 ? inchColumn.copiedSpoken : mmColumn.copiedSpoken);
+    announcedPair = Words(announced);
+    return &announcedPair;
+}
+
+/// The pause after the last change of an entry before its result is announced, in ms.
+EXPORT(convertisseur_announcement_pause_ms) std::uint32_t AnnouncementPause() {
+    return words::AnnouncementPauseMs;
+}

@@ -1,0 +1,153 @@
+// The engine's WebAssembly module (binding.cpp) behind three calls, for the page and for node.
+// Hand-written: the module needs no glue beyond a few WASI calls that it never makes when it
+// runs well (its standard library's error output), answered here as unsupported.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// The binding's number of each entry's column.
+const COLUMNS = { inch: 0, mm: 1 };
+
+// WASI's error number for a call that is not supported.
+const ENOSYS = 52;
+
+const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied', 'copiedSpoken'];
+const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyFourth',
+                   'sixtyFourthMenu'];
+
+function wasiStubs(module) {
+  const stubs = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    if (kind === 'function') {
+      (stubs[from] ??= {})[name] = () => ENOSYS;
+    }
+  }
+  return stubs;
+}
+
+// A module compiled as it downloads; from the whole file where a host serves it under another
+// type than application/wasm.
+async function compile(address) {
+  const response = await fetch(address);
+  if (response.headers.get('Content-Type') === 'application/wasm') {
+    return WebAssembly.compileStreaming(response);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+/**
+ * The engine, from the module's address (the page) or from the module compiled (node).
+ * readInch(entry) gives { rejected, result, spoken, copied }; readMm(entry) gives { result, hint,
+ * spoken, copied, sixtyFourth, sixtyFourthMenu }, each readable until the next call of its kind; texts() gives the fixed texts by name, and
+ * announcementPauseMs the pause before a result is spoken.
+ */
+export async function loadEngine(source) {
+  const module = source instanceof WebAssembly.Module ? source : await compile(source);
+  const instance = await WebAssembly.instantiate(module, wasiStubs(module));
+  const calls = instance.exports;
+  calls._initialize();
+  const memory = calls.memory;
+
+  // Views of the module's memory, made again only when it grows.
+  let bytes = new Uint8Array(memory.buffer);
+  let words = new Uint32Array(memory.buffer);
+  const view = () => {
+    if (bytes.buffer !== memory.buffer) {
+      bytes = new Uint8Array(memory.buffer);
+      words = new Uint32Array(memory.buffer);
+    }
+  };
+
+  // Most texts are short and ASCII: read byte by byte, which costs less than a decoder's call.
+  const text = (address, length) => {
+    view();
+    if (length <= 64) {
+      let ascii = '';
+      for (let at = address; at < address + length; ++at) {
+        if (bytes[at] >= 0x80) {
+          return decoder.decode(bytes.subarray(address, address + length));
+        }
+        ascii += String.fromCharCode(bytes[at]);
+      }
+      return ascii;
+    }
+    return decoder.decode(bytes.subarray(address, address + length));
+  };
+  // A column's texts, read from the module when first asked for: a keystroke reads only those it
+  // shows. They stay in the module until its next call for the same entry, after which the column
+  // is stale and refuses to be read.
+  const latest = { inch: 0, mm: 0 };
+  const columnOf = (entry, names) => {
+    class Column {
+      constructor(address) {
+        this.address = address;
+        this.call = ++latest[entry];
+        this.texts = [];
+      }
+    }
+    names.forEach((name, i) => {
+      Object.defineProperty(Column.prototype, name, {
+        get() {
+          if (this.texts[i] === undefined) {
+            if (latest[entry] !== this.call) {
+              throw new Error(`${entry} column read after a newer one`);
+            }
+            view();
+            const pair = this.address / 4 + 2 * i;
+            this.texts[i] = text(words[pair], words[pair + 1]);
+          }
+          return this.texts[i];
+        },
+      });
+    });
+    return Column;
+  };
+  const InchColumn = columnOf('inch', INCH_FIELDS);
+  // Its first text is "1" or empty.
+  Object.defineProperty(InchColumn.prototype, 'rejected', {
+    get() {
+      return this.rejectedText !== '';
+    },
+  });
+  const MmColumn = columnOf('mm', MM_FIELDS);
+
+  const pair = (address) => {
+    view();
+    return text(words[address / 4], words[address / 4 + 1]);
+  };
+
+  // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit.
+  const write = (entry) => {
+    const room = entry.length * 3;
+    const address = calls.convertisseur_entry(room);
+    view();
+    return encoder.encodeInto(entry, bytes.subarray(address, address + room)).written;
+  };
+
+  return {
+    readInch(entry) {
+      return new InchColumn(calls.convertisseur_read_inch(write(entry)));
+    },
+    readMm(entry) {
+      return new MmColumn(calls.convertisseur_read_mm(write(entry)));
+    },
+    texts() {
+      const count = calls.convertisseur_text_count();
+      const table = calls.convertisseur_texts() / 4;
+      view();
+      const pairs = words.slice(table, table + count * 4);
+      const out = {};
+      for (let i = 0; i < count; ++i) {
+        out[text(pairs[4 * i], pairs[4 * i + 1])] = text(pairs[4 * i + 2], pairs[4 * i + 3]);
+      }
+      return out;
+    },
+    announcementPauseMs: calls.convertisseur_announcement_pause_ms(),
+    announcement: {
+      change: (entry) => calls.convertisseur_announcement_change(COLUMNS[entry]) !== 0,
+      cancel: () => calls.convertisseur_announcement_cancel(),
+      take: () => pair(calls.convertisseur_announcement_take()),
+      copied: (entry) => pair(calls.convertisseur_announcement_copy(COLUMNS[entry])),
+    },
+  };
+}

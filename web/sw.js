@@ -1,0 +1,39 @@
+// Keeps the page working offline: its files are cached at install under this build's version,
+// served from the cache first, and every navigation, whatever its query (a shared link), gets
+// the cached page. A new build has a new version: its worker replaces the old cache.
+const VERSION = 'source';
+const CACHE = `convertisseur-${VERSION}`;
+const FILES = ['./', 'main.js', 'engine.js', 'style.css', 'convertisseur.wasm',
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('convertisseur-') && name !== CACHE) {
+        await caches.delete(name);
+      }
+    }
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener('fetch', (event) => {
+  const { request } = event;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) {
+    return;
+  }
+  event.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    const cached = request.mode === 'navigate' ? await cache.match('./')
+                                               : await cache.match(request);
+    return cached ?? fetch(request);
+  })());
+});
