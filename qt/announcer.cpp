@@ -1,18 +1,13 @@
 #include "announcer.h"
 
+#include "words/announcement.h"
+
 #include <QAccessible>
-
-namespace {
-
-// Long enough to span the gap between two keys of a burst, short enough to follow at once.
-constexpr int PauseMs = 200;
-
-} // namespace
 
 Announcer::Announcer(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Annonce"));
     m_pause.setSingleShot(true);
-    m_pause.setInterval(PauseMs);
+    m_pause.setInterval(words::AnnouncementPauseMs);
     connect(&m_pause, &QTimer::timeout, this, &Announcer::show);
 }
 

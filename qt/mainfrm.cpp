@@ -1,13 +1,12 @@
 #include "mainfrm.h"
 
 #include "announcer.h"
-#include "ascii_text.h"
 #include "cached_panel_style.h"
-#include "conversion.h"
 #include "convertisseur.xpm"
-#include "fraction_hint.h"
-#include "nearest_fraction.h"
 #include "result_box.h"
+#include "text.h"
+#include "words/column.h"
+#include "words/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,9 +38,6 @@ constexpr QRect Text2Geometry{128, 56, 113, 19};
 constexpr QRect Text3Geometry{8, 80, 113, 19};
 constexpr QRect Text4Geometry{128, 80, 113, 19};
 
-// The inch result box's menu entry that copies the nearest 1/64 inch, as the inch entry reads it.
-const QString CopySixtyFourthText = QStringLiteral("Copier la fraction au 1/64 la plus proche");
-
 constexpr double TitlePointSize = 14.25;
 constexpr double SmallPointSize = 8.25;
 
@@ -52,16 +48,16 @@ QFont arial(double pointSize, bool bold = false) {
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
+QLabel* makeLabel(QWidget* parent, const char* name, std::string_view caption,
                   const QRect& geometry) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(fromUtf8(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     return label;
 }
 
 template <typename Box>
-Box* setUpBox(Box* box, const char* name, const QRect& geometry, const QString& accessibleName,
+Box* setUpBox(Box* box, const char* name, const QRect& geometry, std::string_view accessibleName,
               QStyle* style) {
     box->setStyle(style);
     // The box paints all of its rectangle (see CachedPanelStyle), so a change of its text
@@ -71,7 +67,7 @@ Box* setUpBox(Box* box, const char* name, const QRect& geometry, const QString& 
     box->setGeometry(geometry);
     // An entry is as long as the user makes it, and a result as long as the engine writes it.
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setAccessibleName(accessibleName);
+    box->setAccessibleName(fromUtf8(accessibleName));
     return box;
 }
 
@@ -91,29 +87,17 @@ void showResult(QLineEdit* box, const QString& result) {
     box->setCursorPosition(0);
 }
 
-// A result as spreadsheets and drawing programs read a number: without the blanks between digit
-// groups. A fraction is left as it is.
-QString plainNumber(const std::string& result) {
-    return fromAscii(result).remove(QLatin1Char(' '));
-}
-
-// A result as a screen reader speaks it: the digits without the group blanks, which a speech
-// synthesiser would read as two numbers, then the unit. Nothing for an empty result.
-QString spoken(const std::string& result, const QString& unit) {
-    return result.empty() ? QString() : plainNumber(result) + unit;
-}
-
-// Puts a result in the clipboard and in the X11 selection, for Ctrl+V and a middle click alike.
-// An empty result leaves both as they were.
-void copyResult(const std::string& result) {
-    if (result.empty()) {
+// Puts a text in the clipboard and in the X11 selection, for Ctrl+V and a middle click alike. An
+// empty text leaves both as they were.
+void copyText(const std::string& text) {
+    if (text.empty()) {
         return;
     }
-    const QString number = plainNumber(result);
+    const QString copied = fromUtf8(text);
     QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText(number, QClipboard::Clipboard);
+    clipboard->setText(copied, QClipboard::Clipboard);
     if (clipboard->supportsSelection()) {
-        clipboard->setText(number, QClipboard::Selection);
+        clipboard->setText(copied, QClipboard::Selection);
     }
 }
 
@@ -130,18 +114,16 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     boxStyle->setParent(this);
 
     // Made in the order in which focus and a screen reader walk them.
-    m_label1 = makeLabel(this, "Label1", QStringLiteral("Conversion "), Label1Geometry);
-    m_text1 =
-        setUpBox(new QLineEdit(this), "Text1", Text1Geometry, QStringLiteral("Pouces"), boxStyle);
-    m_text2 = setUpBox(new QLineEdit(this), "Text2", Text2Geometry, QStringLiteral("Millimètres"),
+    m_label1 = makeLabel(this, "Label1", words::Title, Label1Geometry);
+    m_text1 = setUpBox(new QLineEdit(this), "Text1", Text1Geometry, words::InchEntryName, boxStyle);
+    m_text2 = setUpBox(new QLineEdit(this), "Text2", Text2Geometry, words::MmEntryName, boxStyle);
+    m_text3 = setUpBox(new ResultBox(m_text1, this), "Text3", Text3Geometry, words::MmResultName,
                        boxStyle);
-    m_text3 = setUpBox(new ResultBox(m_text1, this), "Text3", Text3Geometry,
-                       QStringLiteral("Millimètres, résultat"), boxStyle);
-    m_text4 = setUpBox(new ResultBox(m_text2, this), "Text4", Text4Geometry,
-                       QStringLiteral("Pouces, résultat"), boxStyle);
-    m_label2 = makeLabel(this, "Label2", QStringLiteral("Pouces / Millimètres"), Label2Geometry);
-    m_label3 = makeLabel(this, "Label3", QStringLiteral("Millimètres / Pouces"), Label3Geometry);
-    m_label4 = makeLabel(this, "Label4", QStringLiteral("©"), Label4Geometry);
+    m_text4 = setUpBox(new ResultBox(m_text2, this), "Text4", Text4Geometry, words::InchResultName,
+                       boxStyle);
+    m_label2 = makeLabel(this, "Label2", words::InchCaption, Label2Geometry);
+    m_label3 = makeLabel(this, "Label3", words::MmCaption, Label3Geometry);
+    m_label4 = makeLabel(this, "Label4", words::Copyright, Label4Geometry);
     // Each caption's last row of pixels lies under the top of an entry: the entry, drawn opaque,
     // covers it, and typing then never repaints the caption.
     m_label2->stackUnder(m_text1);
@@ -149,7 +131,7 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setBuddy(m_text1);
     m_label3->setBuddy(m_text2);
     m_announcer = new Announcer(this);
-    m_copySixtyFourth = new QAction(CopySixtyFourthText, m_text4);
+    m_copySixtyFourth = new QAction(fromUtf8(words::CopySixtyFourth), m_text4);
     m_copySixtyFourth->setEnabled(false);
     m_text4->addAction(m_copySixtyFourth);
 
@@ -159,16 +141,11 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setAlignment(Qt::AlignCenter);
     m_label3->setFont(arial(SmallPointSize));
     m_label3->setAlignment(Qt::AlignCenter);
-    m_label4->setToolTip(QStringLiteral("Convertisseur mm <> in, un outil libre pour l’atelier"));
+    m_label4->setToolTip(fromUtf8(words::Credit));
 
-    const QString entryHelp = QStringLiteral(" Entrée =  Pouce . fraction ou Pouce . décimal ");
-    m_text1->setToolTip(entryHelp);
-    m_text1->setAccessibleDescription(
-        entryHelp.trimmed() +
-        QStringLiteral(
-            ". La touche Entrée copie le résultat en millimètres et sélectionne l’entrée."));
-    m_text2->setAccessibleDescription(
-        QStringLiteral("La touche Entrée copie le résultat en pouces et sélectionne l’entrée."));
+    m_text1->setToolTip(fromUtf8(words::InchEntryTooltip));
+    m_text1->setAccessibleDescription(fromUtf8(words::InchEntryDescription));
+    m_text2->setAccessibleDescription(fromUtf8(words::MmEntryDescription));
     m_text2->setFont(arial(SmallPointSize));
     m_text3->setFont(arial(SmallPointSize, true));
     m_text4->setFont(arial(SmallPointSize, true));
@@ -188,7 +165,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     connect(m_copySixtyFourth, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setText(m_copySixtyFourth->data().toString()); });
 
-    setWindowTitle(QStringLiteral("Convertisseur mm <> in"));
+    setWindowTitle(fromUtf8(words::WindowTitle));
+    setAccessibleName(fromUtf8(words::WindowName));
     // From the picture compiled in: a file would have Qt look through its image and icon plugins.
     setWindowIcon(QIcon(QPixmap(convertisseur_xpm)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -204,62 +182,54 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
 
 void Mainfrm::Text1_Change(const QString& text) {
     const QByteArray entry = text.toUtf8();
-    const auto result = conversion::InchToMm(view(entry));
-    if (const auto* millimetres = std::get_if<std::string>(&result)) {
-        showResult(m_text3, fromAscii(*millimetres));
-        m_announcer->announce(spoken(*millimetres, QStringLiteral(" mm")));
-    } else {
+    const words::InchColumn column = words::ReadInchEntry(view(entry));
+    if (column.rejected) {
         m_announcer->cancel();
         reportFormatError();
+        return;
     }
+    showResult(m_text3, fromUtf8(column.result));
+    m_announcer->announce(fromUtf8(column.spoken));
 }
 
 void Mainfrm::Text2_Change(const QString& text) {
     const QByteArray entry = text.toUtf8();
-    const std::string inches = conversion::MmToInch(view(entry));
-    const auto hint = conversion::NearestFractions(view(entry));
-    showResult(m_text4, fromAscii(inches));
-    showHint(hint);
-    const QString said = spoken(inches, QStringLiteral(" po"));
-    m_announcer->announce(said.isEmpty() ? said : said + SpokenSixtyFourth(hint));
+    const words::MmColumn column = words::ReadMmEntry(view(entry));
+    showResult(m_text4, fromUtf8(column.result));
+    showHint(column);
+    m_announcer->announce(fromUtf8(column.spoken));
 }
 
 // A screen reader speaks no description change of a box without the focus: the hint reaches it
 // through the announcement too.
-void Mainfrm::showHint(const std::vector<conversion::NearestFraction>& hint) {
-    const QString text = FractionHintText(hint);
+void Mainfrm::showHint(const words::MmColumn& column) {
+    const QString text = fromUtf8(column.hint);
     if (text != m_text4->toolTip()) {
         m_text4->setToolTip(text);
         m_text4->setAccessibleDescription(text);
     }
-    const QString fraction = NearestSixtyFourth(hint);
+    const QString fraction = fromUtf8(column.sixtyFourth);
     m_copySixtyFourth->setData(fraction);
     m_copySixtyFourth->setEnabled(!fraction.isEmpty());
-    m_copySixtyFourth->setText(fraction.isEmpty()
-                                   ? CopySixtyFourthText
-                                   : QStringLiteral("%1 : %2").arg(CopySixtyFourthText, fraction));
+    m_copySixtyFourth->setText(fromUtf8(column.sixtyFourthMenu));
 }
 
 // Enter copies the result of the entry as it stands: nothing while it is rejected, even though
 // Text3 still shows the result of an earlier entry.
 void Mainfrm::Text1_Return() {
     const QByteArray entry = m_text1->text().toUtf8();
-    const auto result = conversion::InchToMm(view(entry));
     m_text1->selectAll();
-    if (const auto* millimetres = std::get_if<std::string>(&result)) {
-        copyResult(*millimetres);
-    }
+    copyText(words::ReadInchEntry(view(entry)).copied);
 }
 
 void Mainfrm::Text2_Return() {
     const QByteArray entry = m_text2->text().toUtf8();
     m_text2->selectAll();
-    copyResult(conversion::MmToInch(view(entry)));
+    copyText(words::ReadMmEntry(view(entry)).copied);
 }
 
 void Mainfrm::reportFormatError() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur de saisie"),
-                    QStringLiteral("Le format de saisie est : \r\nxx.yy/zz ou xx.yy"),
+    QMessageBox box(QMessageBox::NoIcon, fromUtf8(words::ErrorTitle), fromUtf8(words::ErrorPrompt),
                     QMessageBox::Ok, this);
     box.exec();
     // Back to the entry with the whole of it selected, so that the next key replaces it. Not every

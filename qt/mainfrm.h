@@ -1,18 +1,17 @@
 #pragma once
 
 // The converter's only window. Each entry box converts on every change of its text: Text1_Change
-// hands the inch entry to conversion::InchToMm and writes Text3, Text2_Change hands the
-// millimetre entry to conversion::MmToInch and writes Text4, with the nearest fractions of
-// conversion::NearestFractions in Text4's tooltip. The window keeps nothing of its own
-// beyond the texts of its boxes; all the arithmetic and formatting is the engine's.
+// hands the inch entry to words::ReadInchEntry and writes Text3, Text2_Change hands the
+// millimetre entry to words::ReadMmEntry and writes Text4, with the nearest fractions in Text4's
+// tooltip. The window keeps nothing of its own beyond the texts of its boxes; all the arithmetic
+// is the engine's, and every word it shows or speaks comes from words/.
 // A result leaves the window by the mouse (ResultBox), by Enter in its entry (Text1_Return,
 // Text2_Return: the clipboard and the X11 selection) and by ear (Announcer).
 
 #include <QWidget>
-#include <vector>
 
-namespace conversion {
-struct NearestFraction;
+namespace words {
+struct MmColumn;
 }
 
 class Announcer;
@@ -36,7 +35,7 @@ public slots:
 
 private:
     void reportFormatError();
-    void showHint(const std::vector<conversion::NearestFraction>& hint);
+    void showHint(const words::MmColumn& column);
 
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;

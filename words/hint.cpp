@@ -1,0 +1,65 @@
+#include "hint.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace words {
+namespace {
+
+constexpr int Finest = 64;
+
+// "0.078 mm de moins" for a fraction below the length, "0.047 mm de plus" above it, and
+// "0.000 mm d’écart" for a gap that rounds to nothing.
+std::string GapWords(const std::string& gap) {
+    if (gap.empty() || (gap.front() != '-' && gap.front() != '+')) {
+        return gap + " mm d’écart";
+    }
+    return gap.substr(1) + (gap.front() == '-' ? " mm de moins" : " mm de plus");
+}
+
+// "au 1/64 près", "au 1/32 et 1/64 près", "au 1/16, 1/32 et 1/64 près".
+std::string PrecisionWords(const std::vector<int>& precisions) {
+    std::string words = "au ";
+    for (std::size_t i = 0; i < precisions.size(); ++i) {
+        if (i > 0) {
+            words += i + 1 == precisions.size() ? " et " : ", ";
+        }
+        words += "1/" + std::to_string(precisions[i]);
+    }
+    return words + " près";
+}
+
+const conversion::NearestFraction*
+SixtyFourthLine(const std::vector<conversion::NearestFraction>& hint) {
+    const auto found = std::ranges::find_if(hint, [](const auto& line) {
+        return std::ranges::find(line.precisions, Finest) != line.precisions.end();
+    });
+    return found == hint.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::string HintText(const std::vector<conversion::NearestFraction>& hint) {
+    std::string text;
+    for (const conversion::NearestFraction& line : hint) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += "≈ " + line.fraction + " po " + PrecisionWords(line.precisions) + ", " +
+                GapWords(line.gap);
+    }
+    return text;
+}
+
+std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
+    const conversion::NearestFraction* line = SixtyFourthLine(hint);
+    return line == nullptr ? std::string{} : line->fraction;
+}
+
+std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
+    const conversion::NearestFraction* line = SixtyFourthLine(hint);
+    return line == nullptr ? std::string{}
+                           : ", ≈ " + line->fraction + " po, " + GapWords(line->gap);
+}
+
+} // namespace words

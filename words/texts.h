@@ -1,0 +1,51 @@
+#pragma once
+
+// Every fixed text that the converter shows or speaks, in French, written once for every front
+// end. UTF-8; a front end converts them at its edge only.
+
+#include <string_view>
+
+namespace words {
+
+/// The window's title.
+inline constexpr std::string_view WindowTitle = "Convertisseur mm <> in";
+/// The window as a screen reader names it.
+inline constexpr std::string_view WindowName = "Convertisseur mm <> in";
+
+/// The captions: the title over both columns (Label1), each column's (Label2, Label3) and the
+/// credit mark (Label4) with its tooltip.
+inline constexpr std::string_view Title = "Conversion ";
+inline constexpr std::string_view InchCaption = "Pouces / Millimètres";
+inline constexpr std::string_view MmCaption = "Millimètres / Pouces";
+inline constexpr std::string_view Copyright = "©";
+inline constexpr std::string_view Credit = "Convertisseur mm <> in, un outil libre pour l’atelier";
+
+/// The inch entry's tooltip, blanks included, as the window has always shown it.
+inline constexpr std::string_view InchEntryTooltip =
+    " Entrée =  Pouce . fraction ou Pouce . décimal ";
+
+/// The boxes as a screen reader names them, and the entries' descriptions.
+inline constexpr std::string_view InchEntryName = "Pouces";
+inline constexpr std::string_view MmEntryName = "Millimètres";
+inline constexpr std::string_view MmResultName = "Millimètres, résultat";
+inline constexpr std::string_view InchResultName = "Pouces, résultat";
+inline constexpr std::string_view InchEntryDescription =
+    "Entrée =  Pouce . fraction ou Pouce . décimal. La touche Entrée copie le résultat en "
+    "millimètres et sélectionne l’entrée.";
+inline constexpr std::string_view MmEntryDescription =
+    "La touche Entrée copie le résultat en pouces et sélectionne l’entrée.";
+
+/// The box that answers a rejected inch entry: its title and its two lines.
+inline constexpr std::string_view ErrorTitle = "Erreur de saisie";
+inline constexpr std::string_view ErrorPrompt = "Le format de saisie est : \r\nxx.yy/zz ou xx.yy";
+
+/// A result box's context menu: the standard entries, then the one that copies the nearest 1/64.
+inline constexpr std::string_view Copy = "Copier";
+inline constexpr std::string_view SelectAll = "Tout sélectionner";
+inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 la plus proche";
+
+/// The units after a spoken result.
+inline constexpr std::string_view MmUnit = " mm";
+inline constexpr std::string_view InchUnit = " po";
+
+} // namespace words
