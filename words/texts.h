@@ -44,6 +44,10 @@ inline constexpr std::string_view Copy = "Copier";
 inline constexpr std::string_view SelectAll = "Tout sélectionner";
 inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 la plus proche";
 
+/// The window's system-menu entry that keeps it over every other window, where the window
+/// system offers none (Windows).
+inline constexpr std::string_view AlwaysOnTop = "Toujours au premier plan";
+
 /// The units after a spoken result.
 inline constexpr std::string_view MmUnit = " mm";
 inline constexpr std::string_view InchUnit = " po";
