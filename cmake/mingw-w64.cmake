@@ -16,11 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# wine in a prefix of the build folder's own, quiet, with no offer to fetch Mono or Gecko: nothing
-# of the user's ~/.wine is read or written. The tests make the prefix first and stop its
+# wine in a prefix of the build folder's own, quiet, with no offer to fetch Mono or Gecko and no
+# menu entries made for the desktop (winemenubuilder): nothing of the user's ~/.wine, menus or
+# icons is read or written. The tests make the prefix first and stop its
 # wineserver last (tests/win32/CMakeLists.txt).
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine)
+    env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+        WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d wine)
 
 # Static C and C++ runtimes: a program imports Windows' own DLLs alone, and runs from any folder.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

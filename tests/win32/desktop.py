@@ -1,6 +1,8 @@
 """A private desktop for the Windows program under wine: an Xvfb of its own (-displayfd, so
 that no display number is guessed), openbox as its window manager, and a wine prefix given by
-the caller, all stopped by their ids when the desktop is left."""
+the caller, all stopped by their ids when the desktop is left. Wine makes no menu entries or
+icons for the Linux desktop (winemenubuilder) from here: a shortcut that an installer makes
+stays in the prefix."""
 
 import os
 import subprocess
@@ -27,7 +29,7 @@ class Desktop:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=":" + number, WINEPREFIX=self.prefix,
-                        WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+                        WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d")
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable", "--config-file",
              os.path.join(os.path.dirname(os.path.abspath(__file__)), "openbox.xml")],

@@ -4,10 +4,10 @@ typed by xdotool, the clipboard read back by xclip, the window's state by xprop.
     window_test.py PREFIX PROGRAM
 """
 
-import subprocess
 import sys
 import time
 
+from checks import Checks
 from desktop import Desktop
 
 TITLE = "Convertisseur mm <> in"
@@ -16,17 +16,11 @@ TEXT3_CENTRE = (64, 89)
 TEXT4_CENTRE = (184, 89)
 
 
-class WindowTest:
+class WindowTest(Checks):
     def __init__(self, desktop, window):
+        super().__init__()
         self.desktop = desktop
         self.window = window
-        self.failures = []
-
-    def check(self, what, expected, got):
-        print(("ok   " if expected == got else "FAIL ") + what +
-              ("" if expected == got else f": expected {expected!r}, got {got!r}"))
-        if expected != got:
-            self.failures.append(what)
 
     def keys(self, *names):
         self.desktop.run("xdotool", "key", "--delay", "30", *names)
@@ -109,15 +103,14 @@ def run(desktop, program):
     test.check("the system menu puts it always on top", True, test.always_on_top())
     test.toggle_always_on_top()
     test.check("and takes it off again", False, test.always_on_top())
-    return test.failures
+    return test
 
 
 def main():
     prefix, program = sys.argv[1], sys.argv[2]
     with Desktop(prefix, dpi=96) as desktop:
-        failures = run(desktop, program)
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+        test = run(desktop, program)
+    return test.status()
 
 
 if __name__ == "__main__":
