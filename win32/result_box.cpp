@@ -30,6 +30,11 @@ LRESULT CALLBACK ResultBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPa
         if (wParam == L'\t') {
             return 0;
         }
+        // Ctrl+A, which the context menu names: not every edit control of Windows has it.
+        if (wParam == 0x01) {
+            SendMessageW(box, EM_SETSEL, 0, -1);
+            return 0;
+        }
         break;
     case WM_CONTEXTMENU:
         return SendMessageW(GetParent(box), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box), lParam);

@@ -311,6 +311,10 @@ TEST_F(MainfrmTest, a_key_in_a_result_box_goes_to_its_entry) {
     SendMessageW(text3, EM_SETSEL, 0, 2);
     SendMessageW(text3, WM_COPY, 0, 0);
     EXPECT_EQ(L"38", Clipboard(window));
+    // Ctrl+A selects all of it.
+    SendMessageW(text3, WM_CHAR, 0x01, 1);
+    SendMessageW(text3, WM_COPY, 0, 0);
+    EXPECT_EQ(L"381", Clipboard(window));
 }
 
 TEST_F(MainfrmTest, the_result_is_announced_once_typing_pauses) {
