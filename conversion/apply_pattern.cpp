@@ -2,11 +2,13 @@
 
 #include "constants.h"
 #include "digits.h"
+#include "exact_result.h"
 #include "number_to_text.h"
 #include "text.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -128,6 +130,45 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
     return number;
 }
 
+// The display text of a value's digits, its integer and fractional digits apart, by `layout`:
+// the zeros before the first and after the last digit that counts dropped, the integer digits
+// grouped.
+std::string Write(bool negative, std::string_view integer, std::string_view fraction,
+                  const Layout& layout) {
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    if (integer.empty() && fraction.empty()) {
+        return "0";
+    }
+
+    std::array<char, 4 + MaxIntegerDigits + MaxDecimals> text;
+    std::size_t length = 0;
+    const auto put = [&](std::string_view part) {
+        std::ranges::copy(part, text.begin() + static_cast<std::ptrdiff_t>(length));
+        length += part.size();
+    };
+    if (negative) {
+        put("-");
+    }
+    if (integer.empty()) {
+        put("0");
+    } else if (layout.group > 0 && integer.size() > layout.group) {
+        put(integer.substr(0, integer.size() - layout.group));
+        put(" ");
+        put(integer.substr(integer.size() - layout.group));
+    } else {
+        put(integer);
+    }
+    if (!fraction.empty()) {
+        put(".");
+        put(fraction);
+    }
+    return std::string(text.data(), length);
+}
+
+// Every result has the same pattern: read once, at compile time.
+constexpr Layout ResultLayout = ReadPattern(ResultPattern);
+
 } // namespace
 
 std::string ApplyPattern(std::string_view value, std::string_view pattern) {
@@ -135,8 +176,6 @@ std::string ApplyPattern(std::string_view value, std::string_view pattern) {
     if (!number) {
         return {};
     }
-    // Every result has the same pattern: read once, at compile time.
-    static constexpr Layout ResultLayout = ReadPattern(ResultPattern);
     const Layout layout = pattern == ResultPattern ? ResultLayout : ReadPattern(pattern);
     const auto decimals = static_cast<std::int64_t>(layout.decimals);
 
@@ -171,41 +210,43 @@ std::string ApplyPattern(std::string_view value, std::string_view pattern) {
     }
 
     const std::string_view all{digits.data(), size};
-    std::string_view integer = all.substr(0, all.size() - layout.decimals);
-    std::string_view fraction = all.substr(integer.size());
-    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
-    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
-    if (integer.empty() && fraction.empty()) {
-        return "0";
-    }
-
-    std::array<char, 4 + MaxIntegerDigits + MaxDecimals> text;
-    std::size_t length = 0;
-    const auto put = [&](std::string_view part) {
-        std::ranges::copy(part, text.begin() + static_cast<std::ptrdiff_t>(length));
-        length += part.size();
-    };
-    if (number->negative) {
-        put("-");
-    }
-    if (integer.empty()) {
-        put("0");
-    } else if (layout.group > 0 && integer.size() > layout.group) {
-        put(integer.substr(0, integer.size() - layout.group));
-        put(" ");
-        put(integer.substr(integer.size() - layout.group));
-    } else {
-        put(integer);
-    }
-    if (!fraction.empty()) {
-        put(".");
-        put(fraction);
-    }
-    return std::string(text.data(), length);
+    const std::string_view integer = all.substr(0, all.size() - layout.decimals);
+    return Write(number->negative, integer, all.substr(integer.size()), layout);
 }
 
 std::string ApplyPattern(double value, std::string_view pattern) {
     return ApplyPattern(TrimLeft(NumberToText(value)), pattern);
+}
+
+std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern) {
+    const Layout layout = pattern == ResultPattern ? ResultLayout : ReadPattern(pattern);
+    std::array<char, 20> written;
+    const char* writtenEnd = std::to_chars(written.begin(), written.end(), value.digits).ptr;
+    const std::string_view digits{written.data(),
+                                  static_cast<std::size_t>(writtenEnd - written.data())};
+    if (value.exponent >= 0) {
+        // Whole: the digits, then as many zeros as the exponent.
+        if (static_cast<std::int64_t>(digits.size()) + value.exponent > MaxIntegerDigits) {
+            return {};
+        }
+        std::array<char, 20 + MaxIntegerDigits> integer;
+        const char* end =
+            std::fill_n(std::ranges::copy(digits, integer.begin()).out, value.exponent, '0');
+        return Write(value.negative,
+                     {integer.data(), static_cast<std::size_t>(end - integer.data())}, {}, layout);
+    }
+    const auto decimals = static_cast<std::size_t>(-value.exponent);
+    if (decimals > layout.decimals) {
+        // More decimals than the pattern shows: rounded, from the number text.
+        return ApplyPattern(NumberText(value), pattern);
+    }
+    // The point `decimals` digits from the end, zeros put before the digits where they are fewer.
+    const std::string_view integer =
+        digits.substr(0, digits.size() - std::min(digits.size(), decimals));
+    std::array<char, MaxDecimals> fraction;
+    const std::size_t zeros = decimals - (digits.size() - integer.size());
+    std::ranges::copy(digits.substr(integer.size()), std::fill_n(fraction.begin(), zeros, '0'));
+    return Write(value.negative, integer, {fraction.data(), decimals}, layout);
 }
 
 } // namespace conversion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exact_length.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,8 @@ std::string ApplyPattern(std::string_view value, std::string_view pattern);
 
 /// The display text of `value`, as the number text that NumberToText gives it.
 std::string ApplyPattern(double value, std::string_view pattern);
+
+/// The display text of `value`, as the number text of its digits and exponent.
+std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern);
 
 } // namespace conversion

@@ -4,8 +4,11 @@
 // box. They read nothing but their argument, keep nothing between calls and never throw, so the
 // window can call them on every keystroke with whatever the box holds. Entries are UTF-8;
 // results are ASCII. Both read an entry as NormaliseEntry gives it, so a decimal comma, digits
-// grouped by blanks, Unicode signs, a leading diameter sign, unit marks and, for inches, a
-// mixed number such as "1 3/8", fraction characters and feet and inches are taken as meant.
+// grouped by blanks, Unicode signs, a leading diameter, approximation or tolerance sign, the
+// invisible characters of copies, unit marks (the metric units in millimetres; inches, feet,
+// yards, miles and thousandths in inches) and, for inches, a mixed number such as "1 3/8" or
+// "1 3 / 8", fraction characters and feet and inches are taken as meant. Every result is rounded
+// once, half away from zero, from the exact value of the entry's digits (exact_result.h).
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,9 @@
 
 #include "digits.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace conversion {
 namespace {
@@ -21,6 +23,12 @@ constexpr std::uint64_t SixteenthsPerCycle = 80;
 constexpr std::uint64_t UnitsPerMm = 32'000;
 
 constexpr std::uint64_t Limit = std::uint64_t{1} << 57; // 2^53 inches, in sixteenths
+
+// Below this many zeros after the point, the rest times a 64-bit multiplier stays below 1.
+constexpr std::int64_t MaxRestZeros = 20;
+
+// The significant digits that always fit in 64 bits.
+constexpr std::int64_t MaxShortDigits = 19;
 
 // The mantissa's digits as one run, the integer digits then the fraction digits, with zeros
 // on either side of it.
@@ -70,26 +78,25 @@ std::int64_t Exponent(std::string_view digits, bool negative) {
 
 } // namespace
 
-std::optional<ExactLength> ReadExactLength(std::string_view text) {
+ExactNumber ReadExactNumber(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
         ++at;
     }
-    ExactLength length;
+    ExactNumber number;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        length.negative = text[at] == '-';
+        number.negative = text[at] == '-';
         ++at;
     }
     const std::size_t integerEnd = SkipDigits(text, at);
-    const std::string_view integer = text.substr(at, integerEnd - at);
-    std::string_view fraction;
+    number.integer = text.substr(at, integerEnd - at);
     std::size_t end = integerEnd;
     if (end < text.size() && text[end] == '.') {
         end = SkipDigits(text, integerEnd + 1);
-        fraction = text.substr(integerEnd + 1, end - integerEnd - 1);
+        number.fraction = text.substr(integerEnd + 1, end - integerEnd - 1);
     }
-    if (integer.empty() && fraction.empty()) {
-        return std::nullopt;
+    if (number.integer.empty() && number.fraction.empty()) {
+        return {};
     }
     std::int64_t exponent = 0;
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
@@ -100,10 +107,78 @@ std::optional<ExactLength> ReadExactLength(std::string_view text) {
         }
         exponent = Exponent(text.substr(digits, SkipDigits(text, digits) - digits), negative);
     }
+    number.point = static_cast<std::int64_t>(number.integer.size()) + exponent;
+    return number;
+}
 
-    // Mantissa digit i (0-based) stands for 10^(point - 1 - i) mm.
-    const Mantissa mantissa{integer, fraction};
-    const std::int64_t point = static_cast<std::int64_t>(integer.size()) + exponent;
+std::optional<std::uint64_t> ScaledFloor(const ExactNumber& number, std::uint64_t multiplier,
+                                         std::int64_t power) {
+    const Mantissa mantissa{number.integer, number.fraction};
+    const std::int64_t size = mantissa.Size();
+    // Digits before `point` are the whole part of |number| × 10^power, those after it the rest.
+    const std::int64_t point = number.point + power;
+
+    // floor(multiplier × rest), from the last digit up, as a product is written by hand: the
+    // carry is below the multiplier. Far below the point, the rest is too small to reach 1.
+    std::uint64_t carry = 0;
+    if (point > -MaxRestZeros) {
+        for (std::int64_t i = size - 1; i >= std::max<std::int64_t>(point, 0); --i) {
+            carry = (static_cast<std::uint64_t>(mantissa.At(i)) * multiplier + carry) / 10;
+        }
+        for (std::int64_t i = std::min<std::int64_t>(point, 0); i < 0; ++i) {
+            carry /= 10;
+        }
+    }
+
+    std::uint64_t whole = 0;
+    for (std::int64_t i = 0; i < point; ++i) {
+        const auto digit = static_cast<std::uint64_t>(mantissa.At(i));
+        if (whole > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) {
+            return std::nullopt;
+        }
+        whole = whole * 10 + digit;
+        // Past the digits, the zeros of the exponent: once the whole is zero it stays zero.
+        if (i >= size && whole == 0) {
+            break;
+        }
+    }
+    std::uint64_t product = 0;
+    if (__builtin_mul_overflow(whole, multiplier, &product) ||
+        __builtin_add_overflow(product, carry, &product)) {
+        return std::nullopt;
+    }
+    return product;
+}
+
+std::optional<ScaledInteger> ToScaledInteger(const ExactNumber& number) {
+    const Mantissa mantissa{number.integer, number.fraction};
+    std::int64_t first = 0;
+    while (first < mantissa.Size() && mantissa.At(first) == 0) {
+        ++first;
+    }
+    if (first == mantissa.Size()) {
+        return ScaledInteger{number.negative, 0, 0};
+    }
+    std::int64_t last = mantissa.Size() - 1;
+    while (mantissa.At(last) == 0) {
+        --last;
+    }
+    if (last - first >= MaxShortDigits) {
+        return std::nullopt;
+    }
+    return ScaledInteger{number.negative, mantissa.Whole(first, last - first + 1),
+                         number.point - 1 - last};
+}
+
+std::optional<ExactLength> ReadExactLength(std::string_view text) {
+    const ExactNumber number = ReadExactNumber(text);
+    if (number.integer.empty() && number.fraction.empty()) {
+        return std::nullopt;
+    }
+    ExactLength length;
+    length.negative = number.negative;
+    const Mantissa mantissa{number.integer, number.fraction};
+    const std::int64_t point = number.point;
     std::int64_t first = 0;
     while (first < mantissa.Size() && mantissa.At(first) == 0) {
         ++first;

@@ -6,6 +6,39 @@
 
 namespace conversion {
 
+/// The value of a number text exactly, from its decimal digits: the digits of `integer` then of
+/// `fraction` stand for 10^(point - 1), 10^(point - 2) and so on down, whatever their number.
+struct ExactNumber {
+    bool negative = false;
+    std::string_view integer;
+    std::string_view fraction;
+    /// The integer digits plus the exponent written after the digits, saturated far beyond
+    /// every value a double holds.
+    std::int64_t point = 0;
+};
+
+/// The number at the start of `text`, read as ReadNumber reads it (past leading spaces and
+/// tabs: sign, digits, point, digits, exponent; the rest of the text ignored) but exactly. A
+/// text that holds no number reads as zero.
+ExactNumber ReadExactNumber(std::string_view text);
+
+/// floor(|number| × multiplier × 10^power), exactly, whatever the number of digits, for a
+/// multiplier below 2^32; no value when it does not fit in 64 bits.
+std::optional<std::uint64_t> ScaledFloor(const ExactNumber& number, std::uint64_t multiplier,
+                                         std::int64_t power);
+
+/// A decimal as a whole number and a power of ten: ±digits × 10^exponent.
+struct ScaledInteger {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::int64_t exponent = 0;
+
+    friend bool operator==(const ScaledInteger&, const ScaledInteger&) = default;
+};
+
+/// The number as a scaled integer of at most 19 significant digits; no value when it has more.
+std::optional<ScaledInteger> ToScaledInteger(const ExactNumber& number);
+
 /// The unit of an exact length: 1/32000 mm, so that 1/64 inch, a thousandth of a millimetre and
 /// the points halfway between their multiples are whole numbers of it.
 inline constexpr std::uint32_t UnitsPerSixtyFourth = 12'700;
@@ -23,10 +56,8 @@ struct ExactLength {
     std::uint32_t rest = 0;
 };
 
-/// The length of the number at the start of `text`, read as ReadNumber reads it (past leading
-/// spaces and tabs: sign, digits, point, digits, exponent; the rest of the text ignored) but
-/// exactly, from its decimal digits. No value when the text holds no number or its magnitude is
-/// beyond 2^53 inches.
+/// The length of the millimetre number at the start of `text`, read exactly by ReadExactNumber.
+/// No value when the text holds no number or its magnitude is beyond 2^53 inches.
 std::optional<ExactLength> ReadExactLength(std::string_view text);
 
 } // namespace conversion

@@ -148,6 +148,13 @@ constexpr CharacterReading SignsAndSlashes[] = {
     {"\u2013", "-"}, // en dash
     {"\u2044", "/"}, // fraction slash
     {"\u2215", "/"}, // division slash
+    {"\u00D7", "x"}, // multiplication sign
+    // Invisible characters that copies from PDFs and web pages carry: read as nothing.
+    {"\u200B", ""}, // zero-width space
+    {"\u200C", ""}, // zero-width non-joiner
+    {"\u200D", ""}, // zero-width joiner
+    {"\u2060", ""}, // word joiner
+    {"\uFEFF", ""}, // byte-order mark, or zero-width no-break space
 };
 
 constexpr CharacterReading FractionCharacters[] = {
@@ -200,8 +207,39 @@ std::optional<std::string_view> ReadSignsAndFractions(std::string_view text, Col
     return std::string_view{out};
 }
 
-// Signs before a length that are no part of it: the diameter (Ø, ø, ⌀) and approximation (≈, ~).
-constexpr std::string_view LeadingSigns[] = {"\u00D8", "\u00F8", "\u2300", "\u2248", "~"};
+// The text without the blanks between a digit and a slash and between a slash and a digit, so
+// that "12 5 / 16" reads as "12 5/16": the text itself when it holds none, else the joined text
+// in `out`, which it must not lie in. A blank after a point stays ("1. /8").
+std::string_view JoinSlashes(std::string_view text, std::string& out) {
+    std::size_t copied = 0;
+    for (std::size_t slash = text.find('/'); slash != std::string_view::npos;
+         slash = text.find('/', slash + 1)) {
+        std::size_t before = slash;
+        while (const std::size_t blank = BlankEndingAt(text, before)) {
+            before -= blank;
+        }
+        std::size_t after = slash + 1;
+        while (const std::size_t blank = BlankAt(text, after)) {
+            after += blank;
+        }
+        const bool dropBefore = before < slash && before > copied && IsDigit(text[before - 1]);
+        const bool dropAfter = after > slash + 1 && after < text.size() && IsDigit(text[after]);
+        if (!dropBefore && !dropAfter) {
+            continue;
+        }
+        out.append(text.substr(copied, (dropBefore ? before : slash) - copied)).append("/");
+        copied = dropAfter ? after : slash + 1;
+    }
+    if (copied == 0) {
+        return text;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+// Signs before a length that are no part of it: the diameter (Ø, ø, ⌀), approximation (≈, ~)
+// and tolerance (±).
+constexpr std::string_view LeadingSigns[] = {"\u00D8", "\u00F8", "\u2300", "\u2248", "~", "\u00B1"};
 
 // The text past a leading sign of LeadingSigns and the blanks after it: "Ø 12,7" is "12,7".
 std::string_view SkipLeadingSign(std::string_view text) {
@@ -301,32 +339,70 @@ std::string_view SkipFootSeparator(std::string_view rest) {
     return SkipBlanks(rest);
 }
 
-// "2.5" as "25" for a factor of 10: the point of the leading number moved right by the digits of
-// `factor`, a power of ten, so that centimetres and metres are read as millimetres exactly.
-std::string MovePoint(std::string_view number, int factor) {
+// The places a power of ten moves the point: 3 for 1000, -3 for 1/1000.
+int Places(const Unit& unit) {
+    int places = 0;
+    for (int f = unit.factor; f > 1; f /= 10) {
+        ++places;
+    }
+    for (int d = unit.divisor; d > 1; d /= 10) {
+        --places;
+    }
+    return places;
+}
+
+// "2.5" as "25" for centimetres: the point of the leading number moved by `places` (right when
+// positive), so that a length in a unit of the metric system is read as millimetres exactly.
+std::string MovePoint(std::string_view number, int places) {
     const std::size_t start = LengthStart(number);
     const std::size_t integerEnd = SkipDigits(number, start);
     std::size_t end = integerEnd;
-    std::string_view fraction;
+    std::string digits{number.substr(start, integerEnd - start)};
     if (end < number.size() && number[end] == '.') {
         end = SkipDigits(number, integerEnd + 1);
-        fraction = number.substr(integerEnd + 1, end - integerEnd - 1);
+        digits.append(number.substr(integerEnd + 1, end - integerEnd - 1));
     }
-    std::size_t places = 0;
-    for (int f = factor; f > 1; f /= 10) {
-        ++places;
+    // The point falls after `point` digits, zeros added where it falls outside them.
+    const auto point = static_cast<std::ptrdiff_t>(integerEnd - start) + places;
+    if (point <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+    } else if (static_cast<std::size_t>(point) > digits.size()) {
+        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
     }
-    std::string digits{number.substr(start, integerEnd - start)};
-    digits.append(fraction.substr(0, places));
-    digits.append(places - std::min(places, fraction.size()), '0');
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    const std::size_t integerDigits = point <= 0 ? 1 : static_cast<std::size_t>(point);
+    if (integerDigits < digits.size()) {
+        digits.insert(integerDigits, 1, '.');
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), integerDigits - 1));
 
-    std::string moved{number.substr(0, start)};
-    moved.append(digits);
-    if (fraction.size() > places) {
-        moved.append(".").append(fraction.substr(places));
+    return std::string{number.substr(0, start)}.append(digits).append(number.substr(end));
+}
+
+// Whether `rest`, what follows a length and its mark, makes it one side of a multiplication:
+// "x", "X" (or "×", read as "x") and a length, with or without blanks ("2 x 4", "2X .250").
+bool IsMultiplication(std::string_view rest) {
+    rest = SkipBlanks(rest);
+    if (!rest.starts_with('x') && !rest.starts_with('X')) {
+        return false;
     }
-    return moved.append(number.substr(end));
+    const std::string_view other = SkipBlanks(rest, 1);
+    return !other.empty() && (IsDigit(other[0]) || IsPoint(other[0]));
+}
+
+// The centimetres after a metre mark, as French writes lengths ("2 m 40", "1m5", "2 m 40 cm"):
+// one or two digits; nullopt for any other length there, which is no reading of the entry.
+// Empty when no length follows the mark.
+std::optional<std::string_view> CentimetresAfterMetres(std::string_view rest) {
+    const MarkedLength cm = ReadMarkedLength(SkipBlanks(rest), 0);
+    if (cm.length.empty()) {
+        return cm.length;
+    }
+    const bool centimetres =
+        !cm.mark || (cm.mark->unit->column == Column::Millimetres && cm.mark->unit->factor == 10);
+    if (!centimetres || cm.length.size() > 2 || SkipDigits(cm.length, 0) != cm.length.size()) {
+        return std::nullopt;
+    }
+    return cm.length;
 }
 
 // What a byte can do to the reading: be read or mended by some step (a comma, a blank, a byte
@@ -340,7 +416,7 @@ constexpr std::array<unsigned char, 256> ByteRoles = [] {
     for (int byte = 0x80; byte < 0x100; ++byte) {
         roles[static_cast<std::size_t>(byte)] = Mends;
     }
-    for (const char c : {',', ' ', '~'}) {
+    for (const char c : {',', ' ', '~', 'x', 'X'}) {
         roles[static_cast<unsigned char>(c)] = Mends;
     }
     for (int byte = 0; byte < 0x80; ++byte) {
@@ -361,16 +437,22 @@ bool MayNeedMending(std::string_view entry, Column column) {
     for (const char c : entry) {
         seen |= ByteRoles[static_cast<unsigned char>(c)];
     }
-    return (seen & Mends) != 0 ||
-           (column == Column::Inches && (seen & (Slash | Joiner)) == (Slash | Joiner));
+    if (column == Column::Millimetres) {
+        return (seen & (Mends | Slash)) != 0;
+    }
+    return (seen & Mends) != 0 || (seen & (Slash | Joiner)) == (Slash | Joiner);
 }
 
 // An entry as the inch conversion reads it, once its characters are read: a length in inches,
 // its inch mark dropped, or feet and inches as "5'6.1/2", each side mended as an entry of its
-// own. The length goes to the text's first apostrophe that is no foot mark, so that the one
-// apostrophe the result may hold is the foot mark.
+// own, or a length in yards, miles or thousandths as "2'yd", "1'mi", "5'thou". The length goes to
+// the text's first apostrophe that is no foot mark, so that the one apostrophe the result may
+// hold is the foot mark or the one before a unit.
 std::string_view ReadInches(std::string_view text, bool inEntry, std::string& buffer) {
     const MarkedLength feet = ReadMarkedLength(text, LengthStart(text));
+    if (IsMultiplication(feet.rest)) {
+        return {};
+    }
     if (!feet.mark) {
         const std::string_view length =
             text.substr(0, std::ranges::find(text, '\'') - text.begin());
@@ -379,14 +461,22 @@ std::string_view ReadInches(std::string_view text, bool inEntry, std::string& bu
         }
         return MendInto(buffer, length, Column::Inches);
     }
-    if (feet.mark->unit->column != Column::Inches) {
+    const Unit& unit = *feet.mark->unit;
+    if (unit.column != Column::Inches) {
         return {};
     }
-    if (feet.mark->unit->factor != InchesPerFoot) {
+    if (unit.factor == 1 && unit.divisor == 1) {
         return MendInto(buffer, feet.length, Column::Inches);
     }
+    if (unit.factor != InchesPerFoot) {
+        MendInto(buffer, feet.length, Column::Inches);
+        return buffer.append("'").append(unit.symbol);
+    }
     const MarkedLength inches = ReadMarkedLength(SkipFootSeparator(feet.rest), 0);
-    if (inches.mark && inches.mark->unit->column != Column::Inches) {
+    const bool inchesOrFeet = !inches.mark || (inches.mark->unit->column == Column::Inches &&
+                                               inches.mark->unit->divisor == 1 &&
+                                               inches.mark->unit->factor <= InchesPerFoot);
+    if (IsMultiplication(inches.rest) || !inchesOrFeet) {
         return {};
     }
     std::string mendedInches;
@@ -396,21 +486,39 @@ std::string_view ReadInches(std::string_view text, bool inEntry, std::string& bu
 }
 
 // An entry as the millimetre conversion reads it, once its characters are read: a number text
-// of millimetres, its unit mark dropped, the point moved for centimetres and metres.
+// of millimetres, its unit mark dropped, the point moved for the other units of the metric
+// system, and the centimetres after metres added.
 std::string_view ReadMillimetres(std::string_view text, bool inEntry, std::string& buffer) {
     const MarkedLength mm = ReadMarkedLength(text, LengthStart(text));
+    if (IsMultiplication(mm.rest)) {
+        return {};
+    }
     if (!mm.mark) {
         if (inEntry && !MayNeedMending(text, Column::Millimetres)) {
             return text;
         }
         return MendInto(buffer, text, Column::Millimetres);
     }
-    if (mm.mark->unit->column != Column::Millimetres) {
+    const Unit& unit = *mm.mark->unit;
+    if (unit.column != Column::Millimetres) {
         return {};
     }
     MendInto(buffer, mm.length, Column::Millimetres);
-    if (mm.mark->unit->factor != 1) {
-        buffer = MovePoint(buffer, mm.mark->unit->factor);
+    if (unit.factor == 1000 && unit.divisor == 1) {
+        const auto centimetres = CentimetresAfterMetres(mm.rest);
+        if (!centimetres) {
+            return {};
+        }
+        if (!centimetres->empty()) {
+            // Whole metres only: "2.5 m 40" is no length.
+            if (buffer.find_first_of(".e") != std::string::npos) {
+                return {};
+            }
+            buffer.append(centimetres->size() == 1 ? ".0" : ".").append(*centimetres);
+        }
+    }
+    if (const int places = Places(unit); places != 0) {
+        buffer = MovePoint(buffer, places);
     }
     return buffer;
 }
@@ -430,11 +538,14 @@ std::string_view NormaliseEntry(std::string_view entry, Column column, std::stri
     }
     std::string characters;
     const auto read = ReadSignsAndFractions(entry, column, characters);
-    if (!read) {
+    if (!read || (column == Column::Millimetres && read->find('/') != std::string_view::npos)) {
+        // A slash in millimetres can only be an inch fraction typed in the wrong box.
         return {};
     }
-    const std::string_view text = SkipLeadingSign(*read);
-    const bool inEntry = read->data() == entry.data();
+    std::string joined;
+    const std::string_view slashesJoined = JoinSlashes(*read, joined);
+    const std::string_view text = SkipLeadingSign(slashesJoined);
+    const bool inEntry = slashesJoined.data() == entry.data();
     if (column == Column::Inches && IsRejected(text)) {
         // The rejections come before every other reading, as the entry was typed.
         return MendInto(buffer, text, Column::Inches);

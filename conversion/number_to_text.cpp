@@ -1,5 +1,7 @@
 #include "number_to_text.h"
 
+#include "digits.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -24,16 +26,6 @@ struct Digits {
 
 #ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Wide;
-
-constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // The digits that "%.15g" rounds the exact value to, for the lengths people convert, 1e-5 to
 // 1e15, in whole numbers: the value is m / 2^s exactly, so its 15 digits are m × 10^p / 2^s

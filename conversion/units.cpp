@@ -12,29 +12,33 @@ constexpr bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// MayBeginUnitMark of every byte, worked out once: most texts after a length begin with none.
-constexpr std::array<bool, 256> BeginsUnitMark = [] {
-    std::array<bool, 256> begins{};
-    for (int byte = 0; byte < 256; ++byte) {
-        begins[static_cast<std::size_t>(byte)] = MayBeginUnitMark(static_cast<char>(byte));
-    }
-    return begins;
-}();
+// The micro sign and the Greek mu, the letters of micrometres that Latin-1 leaves out.
+constexpr std::string_view MicroSign = "\u00B5";
+constexpr std::string_view GreekMu = "\u03BC";
 
-// Bytes of the word that `text` begins with: ASCII letters and accented Latin letters ("mètre").
-std::size_t WordLength(std::string_view text) {
+// Bytes of the word that `text` begins with: ASCII letters, accented Latin letters ("mètre") and
+// the micro sign ("µm").
+constexpr std::size_t WordLength(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
         if (IsAsciiLetter(text[at])) {
             ++at;
         } else if (static_cast<unsigned char>(text[at]) == LatinLead && at + 1 < text.size() &&
                    (static_cast<unsigned char>(text[at + 1]) & 0xC0) == 0x80) {
+            at += 2;
+        } else if (rest.starts_with(MicroSign) || rest.starts_with(GreekMu)) {
             at += 2;
         } else {
             break;
         }
     }
     return at;
+}
+
+// Whether a spelling is a word, matched whole, rather than a symbol, matched as a prefix.
+constexpr bool IsWord(std::string_view spelling) {
+    return WordLength(spelling) == spelling.size();
 }
 
 // Whether `word` is the lower-case `spelling` in any case: A to Z, and the Latin-1 capitals
@@ -60,14 +64,14 @@ bool SameWord(std::string_view word, std::string_view spelling) {
 } // namespace
 
 std::optional<UnitMark> UnitMarkAt(std::string_view text) {
-    if (text.empty() || !BeginsUnitMark[static_cast<unsigned char>(text[0])]) {
+    if (text.empty() || !MayBeginUnitMark(text[0])) {
         return std::nullopt;
     }
     const std::size_t word = WordLength(text);
     std::optional<UnitMark> found;
     for (const Unit& unit : Units) {
         ForEachSpelling(unit, [&](std::string_view spelling) {
-            if (IsAsciiLetter(spelling[0])) {
+            if (IsWord(spelling)) {
                 // Words are whole: at most one spelling is the word.
                 if (SameWord(text.substr(0, word), spelling)) {
                     const bool point = text.substr(word).starts_with('.');

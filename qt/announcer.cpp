@@ -7,7 +7,6 @@
 Announcer::Announcer(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Annonce"));
     m_pause.setSingleShot(true);
-    m_pause.setInterval(words::AnnouncementPauseMs);
     connect(&m_pause, &QTimer::timeout, this, &Announcer::show);
 }
 
@@ -17,7 +16,8 @@ void Announcer::announce(const QString& text) {
         return;
     }
     m_pending = text;
-    m_pause.start();
+    // A whole pause again from this key on.
+    m_pause.start(words::AnnouncementPauseMs);
 }
 
 void Announcer::cancel() {

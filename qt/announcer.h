@@ -22,6 +22,8 @@ public:
     void cancel();
     /// What was announced last, the notification's text.
     QString text() const { return m_text; }
+    /// The timer of the pause, which a test drives in place of the clock.
+    QTimer& pause() { return m_pause; }
 
 signals:
     /// An announcement was made.

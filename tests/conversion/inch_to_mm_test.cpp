@@ -35,11 +35,22 @@ constexpr Case Cases[] = {
     {"abc", ""},
     {".", ""},
     {"1e-9", "0"},
+    {"1e-400", "0"},
+    {"-1e-400", "0"},
     {"1e3", "25 400"},
-    // Fifteen significant digits, an exact half rounded to even: it shows from nine integer
-    // digits on.
+    // Rounded once from the exact product, 568723224.5234375238... and 606465885.1015625772...:
+    // both round up, where the double's 15 digits are a half that rounds to even.
     {"22390678.130843997", "568723 224.523438"},
-    {"23876609.649667818", "606465 885.101562"},
+    {"23876609.649667818", "606465 885.101563"},
+    // Results whose last digit rounding the double's 15 digits again got wrong, worked out
+    // apart in rational arithmetic: ...643619|49, ...2232|47, ...724.543|51, ...316|531,
+    // ...640368|49, and eleven integer digits keeping four decimals.
+    {"-475740.5356/431", "-12084 111.643619"},
+    {"690028.609930412272871", "17526 726.692232"},
+    {"-11953266406.478091", "-303612966 724.544"},
+    {"2863.533239123e8 mi", "460841003718317 000"},
+    {"99 6816/2752' 732523 8802/1858\"", "18637 134.640368"},
+    {"650819976.3024", "16530827 398.081"},
     // A negative length: the sign covers the fraction too.
     {"-1.3/8", "-34.925"},
     {"-.3/8", "-9.525"},
@@ -78,10 +89,36 @@ constexpr Case Cases[] = {
     {"1 3", "25.4"},
     {"1 3/", ""},
     {"1e-3/8", "0.003175"},
+    // Blanks around a slash are dropped, but not after a point.
+    {"12 5 / 16", "312.7375"},
+    {"1 3 / 8", "34.925"},
+    {"1 3 /8", "34.925"},
+    {"1 3 \u2044 8", "34.925"},
+    {"1 016 / 32", "38.1"},
+    {"3 / 8", "9.525"},
+    {"1 3/ 8", "34.925"},
+    {"1. /8", "25.4"},
     // Entries as they are pasted: signs, slashes and fractions as characters of their own.
     {"1\u215C", "34.925"},
     {"\u215C", "9.525"},
     {"\u00BD", "12.7"},
+    {"\u00BC", "6.35"},
+    {"\u00BE", "19.05"},
+    {"\u2150", "3.628571"},
+    {"\u2151", "2.822222"},
+    {"\u2152", "2.54"},
+    {"\u2153", "8.466667"},
+    {"\u2154", "16.933333"},
+    {"\u2155", "5.08"},
+    {"\u2156", "10.16"},
+    {"\u2157", "15.24"},
+    {"\u2158", "20.32"},
+    {"\u2159", "4.233333"},
+    {"\u215A", "21.166667"},
+    {"\u215B", "3.175"},
+    {"\u215D", "15.875"},
+    {"\u215E", "22.225"},
+    {"\u2212\u00BD", "-12.7"},
     {"-1\u215C", "-34.925"},
     {"1-\u215C", "34.925"},
     {"3\u20448", "9.525"},
@@ -92,9 +129,25 @@ constexpr Case Cases[] = {
     {"0.25in", "6.35"},
     {"1 3/8 po", "34.925"},
     {"3/8 in.", "9.525"},
+    {"1 yd", "914.4"},
+    {"1 1/2 yards", "1 371.6"},
+    {"1 mi", "1609 344"},
+    {"5 thou", "0.127"},
+    {"5 mil", "0.127"},
+    {"12,5 mils", "0.3175"},
     {"5 mm", ""},
     {"1,2 m", ""},
     {"2 cm", ""},
+    {"5 km", ""},
+    {"250 \u00B5m", ""},
+    // Not one length: a multiplication.
+    {"2X .250", ""},
+    {"2 x 4", ""},
+    {"3\u00D75", ""},
+    // A tolerance sign and invisible characters, skipped.
+    {"\u00B1.005", "0.127"},
+    {"\u200B0.5", "12.7"},
+    {"\uFEFF0.5", "12.7"},
     // Feet, and inches after them: exact, the sign of the feet covering the whole length.
     {"5'6\"", "1 676.4"},
     {"5' 6 1/2\"", "1 689.1"},
@@ -139,7 +192,7 @@ TEST(inch_to_mm_test, converts_inches_to_millimetres) {
 TEST(inch_to_mm_test, rejects_a_point_before_a_slash_and_a_leading_slash) {
     for (const std::string_view entry :
          {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./", "1,/8", "1,/", "/,5", "abc./",
-          "\u20448", "1.\u20448", "\u00D8 /8", "5'/8", "5' /8", "5' 1./8", "5'-/2\""}) {
+          "\u20448", "1.\u20448", "\u00D8 /8", "5'/8", "5' /8", "5' 1./8", "5'-/2\"", "1,/8 mm"}) {
         EXPECT_TRUE(std::holds_alternative<FormatError>(InchToMm(entry))) << entry;
     }
 }

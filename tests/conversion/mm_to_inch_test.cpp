@@ -1,6 +1,8 @@
 #include "conversion/conversion.h"
+#include "conversion/exact_result.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,10 +37,18 @@ constexpr Case Cases[] = {
     {"-25.4", "-1"},
     {"0.1984375", "0.007813"},
     // A rounding that carries to a power of ten, the sixth decimal of an exponent form, and a
-    // division by 25.4 rather than a product by its reciprocal.
+    // result rounded once from the exact quotient, 37428170.7244094488..., where rounding its
+    // 15 digits again would give ...72441.
     {"25.39999999999999", "1"},
     {"0.0000127", "0.000001"},
-    {"950675536.4", "37428 170.72441"},
+    {"950675536.4", "37428 170.724409"},
+    // More of them, worked out apart in rational arithmetic: 39370078.740157|48,
+    // ...481.3905|0047, ...117.62598|43, ...918.1|496, ...332.896442|48.
+    {"1e9", "39370 078.740157"},
+    {"-764603027.318712", "-30102 481.3905"},
+    {"-20143960.51877e4", "-7930693 117.62598"},
+    {"68596.9069916321e10", "27006656295 918.1"},
+    {"5383.335255569639 km", "211942 332.896442"},
     {"1", "0.03937"},
     {"0", "0"},
     {"abc", ""},
@@ -63,7 +73,6 @@ constexpr Case Cases[] = {
     {"1 016", "40"},
     {"1\u202F016", "40"},
     {"1 016,5", "40.019685"},
-    {"1 3/8", "0.03937"},
     // Entries as they are pasted: signs as characters of their own, a leading diameter sign.
     {"\u00D8 12,7", "1/2"},
     {"\u2248 12,7", "1/2"},
@@ -78,7 +87,24 @@ constexpr Case Cases[] = {
     {"0,3048 m", "12"},
     {"1,2 m", "47.244094"},
     {"0.009525 m", "3/8"},
+    {"5 dm", "19.685039"},
+    {"1 km", "39 370.07874"},
+    {"250 \u00B5m", "0.009843"},
+    {"9525 um", "3/8"},
+    {"2 m 40", "94.488189"},
+    {"1m20", "47.244094"},
+    {"2 m 40 cm", "94.488189"},
+    {"2 m", "78.740157"},
+    {"2 m.", "78.740157"},
+    {"2 m 400", ""},
+    {"1 yd", ""},
+    {"5 thou", ""},
     {"25. mm", "0.984252"},
+    {"0 cm", "0"},
+    // Exponents before a unit: upper case, after a point, negative.
+    {"1E3 cm", "393.700787"},
+    {"1.e3 cm", "393.700787"},
+    {"1e-3 m", "0.03937"},
     {"5 in", ""},
     {"5\"", ""},
     {"5'", ""},
@@ -92,6 +118,17 @@ constexpr Case Cases[] = {
     {"\u00D8", ""},
     {"x5", ""},
     {"/8", ""},
+    // An inch fraction in the wrong box, a multiplication: no result.
+    {"1.3/8", ""},
+    {"3/8", ""},
+    {"1 3/8", ""},
+    {"3\u20448", ""},
+    {"2 x 4", ""},
+    {"3\u00D75", ""},
+    // A tolerance sign and invisible characters, skipped.
+    {"\u00B112,7", "1/2"},
+    {"\uFEFF25.4", "1"},
+    {"25\u200B.4", "1"},
     {"372abc", "14.645669"},
 };
 
@@ -162,5 +199,23 @@ TEST(mm_to_inch_test, the_two_columns_are_each_others_inverse) {
                     << entry << " -> " << std::get<std::string>(mm);
             }
         }
+    }
+}
+
+TEST(mm_to_inch_test, the_shown_inches_are_a_scaled_integer) {
+    struct ShownCase {
+        std::string_view entry;
+        std::optional<ScaledInteger> inches;
+    };
+    const ShownCase cases[] = {
+        {"34.925", ScaledInteger{false, 1'375'000, -6}},
+        {"-1e9", ScaledInteger{true, 39'370'078'740'157, -6}},
+        {"3.81e17", ScaledInteger{false, 150'000'000'000'000, 2}},
+        {"2 m 40", ScaledInteger{false, 94'488'189, -6}},
+        {"abc", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.inches, ShownInches(c.entry)) << c.entry;
     }
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,17 @@ namespace {
 // "Begins with" is the first byte: a blank before the slash makes it no rejection.
 bool IsRejection(std::string_view side) {
     return side.find("./") != std::string_view::npos || side.starts_with('/');
+}
+
+// The inches in the unit whose symbol follows a "'" ("2'yd"), 0 for inches after feet.
+double UnitSize(std::string_view symbol) {
+    if (symbol == "yd") {
+        return 36;
+    }
+    if (symbol == "mi") {
+        return 63360;
+    }
+    return symbol == "thou" ? 0.001 : 0.0;
 }
 
 } // namespace
@@ -55,14 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // Feet are twelve inches, and their sign is the sign of the whole length.
+    // Feet are twelve inches, and their sign is the sign of the whole length; a unit's symbol
+    // after the "'" gives the size of the length before it instead.
+    const double unit = UnitSize(inches);
     const auto feetValue = fuzz::ReadLength(feet);
-    const auto inchesValue = fuzz::ReadLength(inches);
+    const auto inchesValue = unit != 0.0 ? std::optional<double>{0.0} : fuzz::ReadLength(inches);
     const bool negativeFeet = feet.find_first_not_of(" \t") != std::string_view::npos &&
                               feet[feet.find_first_not_of(" \t")] == '-';
-    const double length = feetValue && inchesValue
-                              ? 12 * *feetValue + (negativeFeet ? -*inchesValue : *inchesValue)
-                              : 0.0;
+    const double length =
+        feetValue && inchesValue
+            ? (unit != 0.0 ? unit : 12) * *feetValue + (negativeFeet ? -*inchesValue : *inchesValue)
+            : 0.0;
     const double expected = length * 25.4;
     if (!feetValue || !inchesValue || !std::isfinite(expected)) {
         fuzz::Require(result.empty(), "a length beyond the range of a double shows nothing", entry,

@@ -17,8 +17,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -32,6 +34,20 @@ QStringList actionTexts(const QMenu& menu) {
         }
     }
     return texts;
+}
+
+// Lets `ms` go by on the announcer's pause, a timer that the test drives in place of the clock:
+// a timer whose interval is spent fires, else it is left with what remains of it.
+void elapse(QTimer& pause, int ms) {
+    if (!pause.isActive()) {
+        return;
+    }
+    if (pause.interval() > ms) {
+        pause.setInterval(pause.interval() - ms);
+        return;
+    }
+    pause.stop();
+    QMetaObject::invokeMethod(&pause, "timeout");
 }
 
 } // namespace
@@ -121,12 +137,32 @@ private slots:
         QCOMPARE(box("Text3")->text(), QString());
     }
 
-    void pastedRejectedEntryOpensErrorBox() {
+    void pastedOrDroppedRejectedEntryOpensErrorBox_data() {
+        QTest::addColumn<bool>("dropped"); // else pasted with Ctrl+V
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("pasted") << false << "12./16";
+        QTest::newRow("dropped while the millimetre entry has the focus") << true << "1./8";
+    }
+    void pastedOrDroppedRejectedEntryOpensErrorBox() {
+        QFETCH(bool, dropped);
+        QFETCH(QString, entry);
         ErrorBoxCloser closer(box("Text1"));
-        QApplication::clipboard()->setText(QStringLiteral("12./16"));
-        QTest::keyClick(box("Text1"), Qt::Key_V, Qt::ControlModifier);
+        if (dropped) {
+            box("Text2")->setFocus();
+            QMimeData data;
+            data.setText(entry);
+            const QPoint at = box("Text1")->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box("Text1"), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box("Text1"), &drop);
+        } else {
+            QApplication::clipboard()->setText(entry);
+            QTest::keyClick(box("Text1"), Qt::Key_V, Qt::ControlModifier);
+        }
         QCOMPARE(closer.seen.size(), 1);
-        QCOMPARE(box("Text1")->selectedText(), "12./16");
+        QTRY_VERIFY(box("Text1")->hasFocus());
+        QCOMPARE(box("Text1")->selectedText(), entry);
     }
 
     void deletingWholeEntryEmptiesResult_data() {
@@ -288,27 +324,43 @@ private slots:
     void resultBoxesTakeNoInputAndStayLegible_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("Text3") << "Text1"
                                << "Text3"
+                               << "1.3/8"
                                << "34.925";
         QTest::newRow("Text4") << "Text2"
                                << "Text4"
+                               << "34.925"
                                << "1.3/8";
+        QTest::newRow("Text3, wider than its box") << "Text1"
+                                                   << "Text3"
+                                                   << "1e20"
+                                                   << "2540000000000000000 000";
     }
     void resultBoxesTakeNoInputAndStayLegible() {
         QFETCH(QString, entry);
         QFETCH(QString, result);
+        QFETCH(QString, typed);
         QFETCH(QString, shown);
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         QLineEdit* resultBox = box(result.toLatin1().constData());
-        entryBox->setText(entry == "Text1" ? QStringLiteral("1.3/8") : QStringLiteral("34.925"));
+        entryBox->setText(typed);
         QCOMPARE(resultBox->text(), shown);
         QVERIFY(resultBox->isEnabled());
         QVERIFY(resultBox->isReadOnly());
         QVERIFY(!resultBox->acceptDrops());
         QCOMPARE(resultBox->palette().color(QPalette::Active, QPalette::Text),
                  entryBox->palette().color(QPalette::Active, QPalette::Text));
+        // It does not look like an entry.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QVERIFY(resultBox->palette().color(group, QPalette::Base) !=
+                    entryBox->palette().color(group, QPalette::Base));
+        }
+        // Its first character is in sight at the box's left edge.
+        resultBox->repaint();
+        QCOMPARE(resultBox->cursorPositionAt(QPoint(0, resultBox->height() / 2)), 0);
 
         QTest::mouseClick(resultBox, Qt::LeftButton);
         QVERIFY(resultBox->hasFocus());
@@ -336,25 +388,35 @@ private slots:
     void keyTypedInResultBoxGoesToEntry_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed"); // what reaches the entry
         QTest::addColumn<QString>("converted");
         QTest::newRow("inches") << "Text1"
-                                << "Text3"
+                                << "Text3" << int(Qt::NoModifier) << "2"
                                 << "50.8";
         QTest::newRow("millimetres") << "Text2"
-                                     << "Text4"
+                                     << "Text4" << int(Qt::NoModifier) << "2"
                                      << "0.07874";
+        QTest::newRow("Alt+2 in inches") << "Text1"
+                                         << "Text3" << int(Qt::AltModifier) << ""
+                                         << "";
+        QTest::newRow("Alt+2 in millimetres") << "Text2"
+                                              << "Text4" << int(Qt::AltModifier) << ""
+                                              << "";
     }
     void keyTypedInResultBoxGoesToEntry() {
         QFETCH(QString, entry);
         QFETCH(QString, result);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
         QFETCH(QString, converted);
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         QLineEdit* resultBox = box(result.toLatin1().constData());
         QTest::mouseClick(resultBox, Qt::LeftButton);
         QVERIFY(resultBox->hasFocus());
-        QTest::keyClick(resultBox, '2');
-        QVERIFY(entryBox->hasFocus());
-        QCOMPARE(entryBox->text(), "2");
+        QTest::keyClick(resultBox, '2', Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(entryBox->hasFocus(), !typed.isEmpty());
+        QCOMPARE(entryBox->text(), typed);
         QCOMPARE(resultBox->text(), converted);
     }
 
@@ -457,34 +519,44 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<QList<int>>("gaps"); // ms between keys; none: all at once
         QTest::newRow("inches") << "Text1"
-                                << "1.3/8" << QStringList{"34.925 mm"};
+                                << "1.3/8" << QStringList{"34.925 mm"} << QList<int>{};
+        QTest::newRow("keys 100 ms and 150 ms apart")
+            << "Text1"
+            << "1.5" << QStringList{"38.1 mm"} << QList<int>{100, 150};
         QTest::newRow("grouped millimetres") << "Text1"
-                                             << "40" << QStringList{"1016 mm"};
+                                             << "40" << QStringList{"1016 mm"} << QList<int>{};
         QTest::newRow("millimetres") << "Text2"
-                                     << "25,4" << QStringList{"1 po"};
+                                     << "25,4" << QStringList{"1 po"} << QList<int>{};
         QTest::newRow("inches ending with the nearest 1/64")
             << "Text2"
-            << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"};
+            << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"} << QList<int>{};
         QTest::newRow("ends on no result") << "Text1"
-                                           << "1.3/" << QStringList{};
+                                           << "1.3/" << QStringList{} << QList<int>{};
         QTest::newRow("ends rejected") << "Text1"
-                                       << "1./" << QStringList{};
+                                       << "1./" << QStringList{} << QList<int>{};
     }
     void newResultIsAnnouncedOncePerBurst() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(QStringList, heard);
+        QFETCH(QList<int>, gaps);
         ErrorBoxCloser closer(box("Text1"));
         auto* announcer = m_form->findChild<Announcer*>();
         QVERIFY(announcer != nullptr);
         QSignalSpy announced(announcer, &Announcer::announced);
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         entryBox->setFocus();
-        QTest::keyClicks(entryBox, typed);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (i > 0) {
+                elapse(announcer->pause(), gaps.value(i - 1));
+            }
+            QTest::keyClicks(entryBox, typed.mid(i, 1));
+        }
         QCOMPARE(announced.size(), 0);
         // Longer than the pause after which an announcement is made.
-        QTest::qWait(600);
+        elapse(announcer->pause(), 600);
         QStringList texts;
         for (const QList<QVariant>& arguments : announced) {
             texts << arguments.first().toString();
@@ -496,7 +568,7 @@ private slots:
             QCOMPARE(notification->role(), QAccessible::Notification);
             QCOMPARE(notification->text(QAccessible::Name), heard.last());
         }
-        QVERIFY(entryBox->hasFocus());
+        QTRY_VERIFY(entryBox->hasFocus());
     }
 
     void nearestFractionHint_data() {
@@ -513,6 +585,10 @@ private slots:
         QTest::newRow("negative length")
             << "-34,9"
             << "≈ -1.3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+        QTest::newRow("gap that rounds to 0.000")
+            << "10.31825001"
+            << "≈ 3/8 po au 1/16 près, 0.793 mm de moins\n"
+               "≈ 13/32 po au 1/32 et 1/64 près, 0.000 mm d’écart";
         QTest::newRow("exact 64th") << "9.921875"
                                     << "";
         QTest::newRow("empty entry") << ""
@@ -563,6 +639,12 @@ private slots:
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche"}
             << "";
+        QTest::newRow("new window") << "Text2"
+                                    << ""
+                                    << "Text4"
+                                    << QStringList{"Copier", "Tout sélectionner",
+                                                   "Copier la fraction au 1/64 la plus proche"}
+                                    << "";
     }
     void resultBoxMenu() {
         QFETCH(QString, entry);
@@ -572,22 +654,30 @@ private slots:
         QFETCH(QString, copied);
         QLineEdit* resultBox = box(result.toLatin1().constData());
         QTest::keyClicks(box(entry.toLatin1().constData()), typed);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 resultBox->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(resultBox, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
+        QCOMPARE(menu->pos(), click.globalPos());
         QCOMPARE(actionTexts(*menu), actions);
-        QAction* fraction = menu->actions().constLast();
+        const QList<QAction*> all = menu->actions();
+        QAction* fraction = all.constLast();
         if (fraction->text().startsWith(QLatin1String("Copier la fraction"))) {
-            QCOMPARE(fraction->isEnabled(), !copied.isEmpty());
+            QVERIFY(all.at(all.size() - 2)->isSeparator());
+            // Chosen with the mouse, as a user does: without a fraction, nothing is copied.
+            const bool enabled = fraction->isEnabled();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fraction).center());
+            QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
+            QCOMPARE(enabled, !copied.isEmpty());
         }
-        if (!copied.isEmpty()) {
-            QApplication::clipboard()->setText(QStringLiteral("before"));
-            fraction->trigger();
-            QCOMPARE(QApplication::clipboard()->text(), copied);
+        if (menu != nullptr && menu->isVisible()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
         }
-        menu->close();
+        // However it closed, the menu is gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menu == nullptr);
         // The fraction copied is one the inch entry reads back.
         if (!copied.isEmpty()) {
             box("Text1")->setText(copied);
@@ -644,6 +734,60 @@ private slots:
         resultFace->textInterface()->attributes(0, &start, &end);
         QCOMPARE(start, 0);
         QCOMPARE(end, box(result.toLatin1().constData())->text().size());
+    }
+
+    void resultBoxTextAsAssistiveTechnologyReadsIt_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("start"); // of the selection a client makes
+        QTest::addColumn<int>("end");
+        QTest::newRow("inch result, its middle digits") << "Text1"
+                                                        << "40.02"
+                                                        << "Text3" << 2 << 5;
+        QTest::newRow("millimetre result, the whole fraction") << "Text2"
+                                                               << "34.925"
+                                                               << "Text4" << 0 << 5;
+    }
+    void resultBoxTextAsAssistiveTechnologyReadsIt() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        box(entry.toLatin1().constData())->setText(typed);
+        QLineEdit* resultBox = box(result.toLatin1().constData());
+        const QString shown = resultBox->text();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(resultBox);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(face->state().selectableText);
+        QCOMPARE(text->characterCount(), shown.size());
+        QCOMPARE(text->selectionCount(), 0);
+
+        text->setSelection(0, start, end);
+        QCOMPARE(resultBox->selectedText(), shown.mid(start, end - start));
+        QCOMPARE(text->selectionCount(), 1);
+        int from = -1;
+        int to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(from, start);
+        QCOMPARE(to, end);
+        QCOMPARE(text->text(start, end), shown.mid(start, end - start));
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
+
+        // Each character's rectangle, on the screen, lies on that character: a magnifier shows it
+        // and a click there reaches it.
+        resultBox->repaint();
+        const QRect onScreen(resultBox->mapToGlobal(QPoint(0, 0)), resultBox->size());
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect character = text->characterRect(i);
+            QVERIFY2(onScreen.contains(character), qPrintable(QString::number(i)));
+            const QPoint leftQuarter(character.left() + character.width() / 4,
+                                     character.center().y());
+            QCOMPARE(text->offsetAtPoint(leftQuarter), i);
+        }
+        QVERIFY(text->characterRect(static_cast<int>(shown.size())).isEmpty());
     }
 
     void accessibleNames_data() {

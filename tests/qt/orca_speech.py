@@ -2,17 +2,23 @@
 
 Run by orca_speech on a private desktop (private_desktop), with Debian's /usr/bin/python3:
     orca_speech.py PROGRAM LOG
-Starts Orca with settings of its own, then PROGRAM, and types 1.3/8 in the inch entry, as key
-events through the accessibility bus; then the same again with 25,4, and with 10, in the
-millimetre entry. Prints every line that Orca's debug log has for what it spoke ("SPEECH OUTPUT") and exits 0
-when both results were spoken in full, 1 otherwise. Orca's whole debug logs are left beside LOG
-(LOG-1, LOG-2, LOG-3). Stops everything it started.
+Starts one Orca, with a home and settings of its own, for the whole run; then, for each case,
+a fresh PROGRAM, into which it types 1.3/8 in the inch entry, then 25,4 and 10 in the
+millimetre entry, as key events through the accessibility bus. Prints every line that Orca's
+debug log (LOG) has for what it spoke ("SPEECH OUTPUT") for each case, and exits 0 when each
+result was spoken in full, 1 otherwise. Stops everything it started, Orca with SIGKILL.
+
+Orca names itself "orca", kills every process of the user with that name when started with
+--replace, and will not start while another runs. This Orca takes a name of its own and looks
+for no other, so that it neither kills nor is killed by the user's own Orca: a process named
+"orca" started beside it must outlive the run, or the run fails.
 """
 
 import os
 import pathlib
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -21,23 +27,29 @@ import time
 import pyatspi
 
 LIMIT_S = 60
+NAME = "orca_speech"
 
-# Orca itself, with its debug log written line by line rather than in blocks, so that the log
-# holds everything up to the moment Orca is stopped. Orca logs what it speaks before it hands it
-# to a speech server; there is neither sound nor a braille display here, and Orca 43 stalls in
-# its calls to either, so both are off.
-LINE_BY_LINE = """
-import builtins, runpy, sys
-log = sys.argv[1]
+# Orca itself, from its own entry point, with its debug log written line by line rather than in
+# blocks, so that the log holds everything up to the moment Orca is killed. There is neither
+# sound nor a braille display here: both are off, and Orca logs what it speaks all the same.
+ORCA = """
+import builtins, ctypes, sys
+log, name = sys.argv[1], sys.argv[2]
 plain_open = builtins.open
 def line_by_line(file, mode="r", *args, **kwargs):
     if file == log:
         kwargs["buffering"] = 1
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_by_line
-sys.argv = ["orca", "--replace", "--disable", "speech", "--disable", "braille",
-            "--debug-file", log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+def own_name(_):
+    ctypes.CDLL(None).prctl(15, name.encode(), 0, 0, 0)  # PR_SET_NAME
+sys.argv = ["orca", "--disable", "speech", "--disable", "braille", "--debug-file", log]
+orca = {"__name__": "orca_entry", "__file__": "/usr/bin/orca"}
+with plain_open("/usr/bin/orca") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), orca)
+orca["setProcessName"] = own_name
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
 """
 # The entry, the keys typed into it, and the notification that must be spoken for them.
 EXPECTED = [
@@ -56,10 +68,11 @@ def wait_for(what, found):
     raise TimeoutError("timed out waiting for " + what)
 
 
-def spoken(log):
-    if not log.exists():
-        return []
-    text = log.read_text(errors="replace")
+def spoken(log, start):
+    """What Orca spoke since the log was `start` bytes long."""
+    with open(log, "rb") as file:
+        file.seek(start)
+        text = file.read().decode(errors="replace")
     return re.findall(r"SPEECH OUTPUT: '([^']*)'", text)
 
 
@@ -73,17 +86,6 @@ def type_keys(keys, gap_s):
         time.sleep(gap_s)
 
 
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            # Orca 43 stalled in a call of its own does not end on SIGTERM.
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
 def focus(desktop, pid, name):
     """Gives the focus to the entry `name`, as a click would."""
     for app in desktop:
@@ -93,60 +95,83 @@ def focus(desktop, pid, name):
             entry.queryComponent().grabFocus()
 
 
-def listen(program, entry, keys, kept_log):
-    """What Orca spoke while `keys` were typed into a fresh program, each in a home of its own."""
+def stop(process, sig=signal.SIGTERM):
+    if process.poll() is None:
+        process.send_signal(sig)
+        process.wait()
+
+
+def listen(desktop, program, env, log, entry, keys):
+    """What Orca spoke while `keys` were typed into `entry` of a fresh program."""
+    start = log.stat().st_size
+    converter = subprocess.Popen([program], env=env)
+    try:
+        wait_for("the converter", lambda: running(desktop, converter.pid))
+        time.sleep(1)
+        if entry != "Pouces":
+            focus(desktop, converter.pid, entry)
+            time.sleep(1)
+        # At a brisk typist's pace, which the announcement lets finish before it speaks.
+        type_keys(keys, 0.15)
+        time.sleep(3)
+    finally:
+        stop(converter)
+    return spoken(log, start)
+
+
+def main():
+    program, log = sys.argv[1], pathlib.Path(sys.argv[2])
+    log.parent.mkdir(parents=True, exist_ok=True)
+    log.unlink(missing_ok=True)
+    missing = []
+    failure = None
     with tempfile.TemporaryDirectory() as work:
-        home = pathlib.Path(work)
         env = dict(os.environ, HOME=work, XDG_CONFIG_HOME=f"{work}/config",
                    XDG_DATA_HOME=f"{work}/data", XDG_CACHE_HOME=f"{work}/cache",
                    XDG_RUNTIME_DIR=f"{work}/runtime")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        log = home / "orca-debug.log"
-        orca = None
-        converter = None
+        # Stands for the user's own Orca, by the name that Orca looks for.
+        other = pathlib.Path(work) / "orca"
+        shutil.copy("/bin/sleep", other)
+        other_orca = subprocess.Popen([str(other), "600"])
         desktop = pyatspi.Registry.getDesktop(0)
+        orca = None
         try:
-            orca = subprocess.Popen([sys.executable, "-c", LINE_BY_LINE, str(log)], env=env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            with open(log.with_name("orca-output.log"), "w") as output:
+                orca = subprocess.Popen([sys.executable, "-c", ORCA, str(log), NAME], env=env,
+                                        stdout=output, stderr=subprocess.STDOUT)
             wait_for("Orca to start", lambda: running(desktop, orca.pid))
+            name = pathlib.Path(f"/proc/{orca.pid}/comm").read_text().strip()
+            if name != NAME:
+                print(f"orca_speech: Orca runs as {name!r}, not {NAME!r}", file=sys.stderr)
+                return 1
             time.sleep(2)
-            converter = subprocess.Popen([program], env=env)
-            wait_for("the converter", lambda: running(desktop, converter.pid))
-            time.sleep(1)
-            if entry != "Pouces":
-                focus(desktop, converter.pid, entry)
-                time.sleep(1)
-            # At a brisk typist's pace, which the announcement lets finish before it speaks.
-            type_keys(keys, 0.15)
-            time.sleep(3)
+            for entry, keys, result in EXPECTED:
+                lines = listen(desktop, program, env, log, entry, keys)
+                print(f"{keys} typed in {entry}:")
+                for line in lines:
+                    print(f"  SPEECH OUTPUT: '{line}'")
+                if not any(line.startswith(f"notification {result}") for line in lines):
+                    missing.append(result)
+        except TimeoutError as error:
+            failure = error
         finally:
-            if converter is not None:
-                stop(converter)
             if orca is not None:
-                stop(orca)
-            if log.exists():
-                kept_log.parent.mkdir(parents=True, exist_ok=True)
-                shutil.copyfile(log, kept_log)
-        return spoken(log)
-
-
-def main():
-    program, kept_log = sys.argv[1], pathlib.Path(sys.argv[2])
-    missing = []
-    # One Orca for each result: here, with no window manager, Orca 43 stalls for a long while
-    # after it has spoken its first notification.
-    for index, (entry, keys, result) in enumerate(EXPECTED, start=1):
-        log = kept_log.with_name(f"{kept_log.stem}-{index}{kept_log.suffix}")
-        lines = listen(program, entry, keys, log)
-        print(f"{keys} typed in {entry} ({log}):")
-        for line in lines:
-            print(f"  SPEECH OUTPUT: '{line}'")
-        if not any(line.startswith(f"notification {result}") for line in lines):
-            missing.append(result)
+                # Idle, Orca would act on SIGTERM only at its next accessibility event.
+                stop(orca, signal.SIGKILL)
+            other_alive = other_orca.poll() is None
+            stop(other_orca, signal.SIGKILL)
+    print(f"Orca's debug log: {log}")
+    if not other_alive:
+        print("orca_speech: the other process named orca was killed", file=sys.stderr)
+        return 1
+    if failure is not None:
+        print(f"orca_speech: {failure}", file=sys.stderr)
+        return 1
     if missing:
         print(f"orca_speech: not spoken: {missing}", file=sys.stderr)
         return 1
-    print("orca_speech: every result was spoken in full")
+    print("orca_speech: every result was spoken in full, by one Orca that left the other be")
     return 0
 
 

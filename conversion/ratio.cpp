@@ -1,0 +1,162 @@
+#include "ratio.h"
+
+#include "digits.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+
+namespace conversion {
+namespace {
+
+// Exponents further apart than this make the smaller term vanish below every 128-bit whole
+// number: a ratio of them is given up rather than computed.
+constexpr std::int64_t MaxSpread = 38;
+
+// Powers of ten far within the range of a double, either way.
+constexpr std::int64_t MaxMagnitude = 300;
+
+template <typename Whole> std::optional<Whole> Multiply(Whole a, Whole b) {
+    Whole product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        return std::nullopt;
+    }
+    return product;
+}
+
+// a × 10^n.
+template <typename Whole> std::optional<Whole> ShiftUp(Whole a, std::int64_t n) {
+    for (; n > 0; --n) {
+        const auto next = Multiply<Whole>(a, 10);
+        if (!next) {
+            return std::nullopt;
+        }
+        a = *next;
+    }
+    return a;
+}
+
+} // namespace
+
+std::optional<Ratio> Ratio::Of(const ExactNumber& number) {
+    const auto scaled = ToScaledInteger(number);
+    if (!scaled) {
+        return std::nullopt;
+    }
+    std::int64_t digits = 0;
+    for (std::uint64_t n = scaled->digits; n != 0; n /= 10) {
+        ++digits;
+    }
+    if (digits > 0 &&
+        (scaled->exponent + digits > MaxMagnitude || scaled->exponent < -MaxMagnitude)) {
+        return std::nullopt;
+    }
+    return Ratio{scaled->negative, scaled->digits, 1, scaled->exponent};
+}
+
+Ratio Ratio::operator-() const {
+    return Ratio{!m_negative, m_numerator, m_denominator, m_exponent};
+}
+
+std::optional<Ratio> Ratio::Times(std::uint64_t factor) const {
+    const auto numerator = Multiply<Whole>(m_numerator, factor);
+    if (!numerator) {
+        return std::nullopt;
+    }
+    return Ratio{m_negative, *numerator, m_denominator, m_exponent};
+}
+
+Ratio Ratio::Shifted(std::int64_t places) const {
+    return Ratio{m_negative, m_numerator, m_denominator, m_exponent + places};
+}
+
+std::optional<Ratio> operator+(const Ratio& a, const Ratio& b) {
+    using Whole = Ratio::Whole;
+    if (a.m_numerator == 0) {
+        return b;
+    }
+    if (b.m_numerator == 0) {
+        return a;
+    }
+    // Over the product of the denominators, at the smaller exponent.
+    const std::int64_t exponent = std::min(a.m_exponent, b.m_exponent);
+    if (std::max(a.m_exponent, b.m_exponent) - exponent > MaxSpread) {
+        return std::nullopt;
+    }
+    const auto denominator = Multiply<Whole>(a.m_denominator, b.m_denominator);
+    const auto left = Multiply<Whole>(a.m_numerator, b.m_denominator);
+    const auto right = Multiply<Whole>(b.m_numerator, a.m_denominator);
+    if (!denominator || !left || !right) {
+        return std::nullopt;
+    }
+    const auto shiftedLeft = ShiftUp<Whole>(*left, a.m_exponent - exponent);
+    const auto shiftedRight = ShiftUp<Whole>(*right, b.m_exponent - exponent);
+    if (!shiftedLeft || !shiftedRight) {
+        return std::nullopt;
+    }
+    if (a.m_negative == b.m_negative) {
+        if (*shiftedLeft > std::numeric_limits<Whole>::max() - *shiftedRight) {
+            return std::nullopt;
+        }
+        return Ratio{a.m_negative, *shiftedLeft + *shiftedRight, *denominator, exponent};
+    }
+    // Terms of opposite signs: the larger magnitude gives the sign.
+    if (*shiftedLeft >= *shiftedRight) {
+        return Ratio{a.m_negative, *shiftedLeft - *shiftedRight, *denominator, exponent};
+    }
+    return Ratio{b.m_negative, *shiftedRight - *shiftedLeft, *denominator, exponent};
+}
+
+std::optional<Ratio> operator/(const Ratio& a, const Ratio& b) {
+    using Whole = Ratio::Whole;
+    if (b.m_numerator == 0) {
+        return std::nullopt;
+    }
+    const auto numerator = Multiply<Whole>(a.m_numerator, b.m_denominator);
+    const auto denominator = Multiply<Whole>(a.m_denominator, b.m_numerator);
+    if (!numerator || !denominator) {
+        return std::nullopt;
+    }
+    return Ratio{a.m_negative != b.m_negative, *numerator, *denominator,
+                 a.m_exponent - b.m_exponent};
+}
+
+std::optional<std::uint64_t> Ratio::Floor(std::uint64_t multiplier, std::int64_t power) const {
+    const auto product = Multiply<Whole>(m_numerator, multiplier);
+    if (!product) {
+        return std::nullopt;
+    }
+    // floor(floor(x / d) / 10^n) is floor(x / (d × 10^n)): the powers of ten below the point go
+    // after the division.
+    const std::int64_t shift = m_exponent + power;
+    // Most fractions people type stay within 64 bits, whose division costs a fraction of a
+    // 128-bit one.
+    constexpr Whole Max64 = std::numeric_limits<std::uint64_t>::max();
+    if (shift >= 0 && shift < 20 && *product <= Max64 && m_denominator <= Max64) {
+        std::uint64_t shifted = 0;
+        if (!__builtin_mul_overflow(static_cast<std::uint64_t>(*product),
+                                    PowersOfTen[static_cast<std::size_t>(shift)], &shifted)) {
+            return shifted / static_cast<std::uint64_t>(m_denominator);
+        }
+    }
+    Whole floor = 0;
+    if (shift >= 0) {
+        const auto shifted = ShiftUp<Whole>(*product, shift);
+        if (!shifted) {
+            return std::nullopt;
+        }
+        floor = *shifted / m_denominator;
+    } else {
+        floor = *product / m_denominator;
+        for (std::int64_t n = shift; n < 0 && floor != 0; ++n) {
+            floor /= 10;
+        }
+    }
+    if (floor > std::numeric_limits<std::uint64_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(floor);
+}
+
+} // namespace conversion
