@@ -18,7 +18,8 @@ void Set(IAccPropServices* services, HWND control, const MSAAPROPID& property,
 
 } // namespace
 
-AccessibleTexts::AccessibleTexts() {
+AccessibleTexts::AccessibleTexts()
+    : m_com(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
     CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                      reinterpret_cast<void**>(&m_services));
 }
@@ -26,6 +27,9 @@ AccessibleTexts::AccessibleTexts() {
 AccessibleTexts::~AccessibleTexts() {
     if (m_services != nullptr) {
         m_services->Release();
+    }
+    if (m_com) {
+        CoUninitialize();
     }
 }
 

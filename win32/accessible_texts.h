@@ -12,7 +12,8 @@ struct IAccPropServices;
 
 class AccessibleTexts {
 public:
-    /// Needs COM on the calling thread.
+    /// Joins COM's single-threaded apartment on the calling thread, the window's, until the
+    /// object ends.
     AccessibleTexts();
     ~AccessibleTexts();
     AccessibleTexts(const AccessibleTexts&) = delete;
@@ -24,5 +25,6 @@ public:
     void Clear(HWND control);
 
 private:
+    bool m_com = false;
     IAccPropServices* m_services = nullptr;
 };

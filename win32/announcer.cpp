@@ -3,6 +3,7 @@
 #include "words/announcement.h"
 
 #include <oleauto.h>
+#include <string_view>
 #include <uiautomationcore.h>
 
 namespace {
@@ -14,42 +15,55 @@ constexpr int NotificationProcessingMostRecent = 3;
 
 using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
 using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
+using AllocString = BSTR(WINAPI*)(const OLECHAR*, UINT);
+using FreeString = void(WINAPI*)(BSTR);
 
-// Looked up at run time, so that the program starts where Windows, or wine, lacks them.
+template <typename Function> Function Find(HMODULE module, const char* name) {
+    return module == nullptr
+               ? nullptr
+               : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Looked up at the first announcement: so that the program starts where Windows, or wine, lacks
+// them, and starts without loading them (OLE Automation's strings among them) where it has.
 struct UiAutomation {
     HostProviderFromHwnd hostProvider = nullptr;
     RaiseNotificationEvent raiseNotification = nullptr;
+    AllocString allocString = nullptr;
+    FreeString freeString = nullptr;
+
+    bool Loaded() const {
+        return hostProvider != nullptr && raiseNotification != nullptr && allocString != nullptr &&
+               freeString != nullptr;
+    }
 };
 
 UiAutomation LoadUiAutomation() {
-    UiAutomation api;
     HMODULE core = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (core == nullptr) {
-        return api;
-    }
-    api.hostProvider = reinterpret_cast<HostProviderFromHwnd>(
-        reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
-    api.raiseNotification = reinterpret_cast<RaiseNotificationEvent>(
-        reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
-    return api;
+    HMODULE automation = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return {Find<HostProviderFromHwnd>(core, "UiaHostProviderFromHwnd"),
+            Find<RaiseNotificationEvent>(core, "UiaRaiseNotificationEvent"),
+            Find<AllocString>(automation, "SysAllocStringLen"),
+            Find<FreeString>(automation, "SysFreeString")};
 }
 
 void RaiseUiaNotification(HWND source, const std::wstring& text) {
     static const UiAutomation api = LoadUiAutomation();
-    if (api.hostProvider == nullptr || api.raiseNotification == nullptr) {
+    if (!api.Loaded()) {
         return;
     }
     IRawElementProviderSimple* provider = nullptr;
     if (FAILED(api.hostProvider(source, &provider)) || provider == nullptr) {
         return;
     }
-    BSTR display = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR display = api.allocString(text.data(), static_cast<UINT>(text.size()));
     // One activity for every result, so that a reader that queues drops the older ones.
-    BSTR activity = SysAllocString(L"convertisseur.result");
+    constexpr std::wstring_view Activity = L"convertisseur.result";
+    BSTR activity = api.allocString(Activity.data(), static_cast<UINT>(Activity.size()));
     api.raiseNotification(provider, NotificationKindActionCompleted,
                           NotificationProcessingMostRecent, display, activity);
-    SysFreeString(activity);
-    SysFreeString(display);
+    api.freeString(activity);
+    api.freeString(display);
     provider->Release();
 }
 

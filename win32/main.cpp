@@ -1,13 +1,10 @@
 #include "mainfrm.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    // Dynamic Annotation, for what screen readers say of the controls, is a COM service.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     Mainfrm* mainfrm = Mainfrm::Create(instance);
     if (mainfrm == nullptr) {
         return 1;
@@ -21,9 +18,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-    }
-    if (SUCCEEDED(com)) {
-        CoUninitialize();
     }
     return static_cast<int>(message.wParam);
 }

@@ -20,6 +20,22 @@ constexpr DWORD ExStyle = 0;
 // The result boxes' menu commands.
 enum : UINT { MenuCopy = 1, MenuSelectAll, MenuSixtyFourth };
 
+// Sent to the window by a box that assistive technology asks for its accessible object.
+constexpr UINT AccessibleAsked = WM_APP + 1;
+constexpr UINT_PTR AskedSubclass = 2;
+
+// Screen readers and UI Automation ask a control for its accessible object (WM_GETOBJECT)
+// before they read it: the window then sets up what they are to read, in time.
+LRESULT CALLBACK TellWhenAsked(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
+    if (message == WM_GETOBJECT) {
+        SendMessageW(GetParent(box), AccessibleAsked, 0, 0);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(box, TellWhenAsked, AskedSubclass);
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
 std::wstring TextOf(HWND box) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
     text.resize(
@@ -41,6 +57,12 @@ std::wstring CaptionOf(ControlId control) {
     default:
         return {};
     }
+}
+
+// Where `control` lies at `dpi`, its caption measured in its font.
+RECT PlaceOf(ControlId control, UINT dpi, const WindowFonts& fonts) {
+    const std::wstring caption = CaptionOf(control);
+    return Place(control, dpi, caption.empty() ? SIZE{} : MeasureText(fonts.Of(control), caption));
 }
 
 void SelectAll(HWND box) {
@@ -114,13 +136,13 @@ Mainfrm* Mainfrm::Create(HINSTANCE instance) {
     SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
                  work.top + (work.bottom - work.top - height) / 2, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    mainfrm->LayOut(dpi);
+    // A timer comes after every drawing that is due.
+    SetTimer(window, LateStartTimer, USER_TIMER_MINIMUM, nullptr);
     return mainfrm;
 }
 
 Mainfrm::Mainfrm(HWND window)
-    : m_window(window), m_accessible(std::make_unique<AccessibleTexts>()),
-      m_announcer(std::make_unique<Announcer>(window, AnnouncementTimer)) {}
+    : m_window(window), m_announcer(std::make_unique<Announcer>(window, AnnouncementTimer)) {}
 
 Mainfrm::~Mainfrm() = default;
 
@@ -182,6 +204,11 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             m_announcer->OnTimer();
             return 0;
         }
+        if (wParam == LateStartTimer) {
+            KillTimer(m_window, LateStartTimer);
+            MakeTooltips();
+            return 0;
+        }
         break;
     case WM_ACTIVATE:
         // A window that is not a dialog keeps its focus across activations itself.
@@ -201,10 +228,19 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         LayOut(HIWORD(wParam));
         return 0;
     }
+    case WM_GETOBJECT:
+    case AccessibleAsked:
+        SetUpAccessibleTexts();
+        if (message == AccessibleAsked) {
+            return 0;
+        }
+        break;
     case WM_DESTROY:
         m_announcer->Cancel();
-        for (HWND control : {m_window, m_text1, m_text2, m_text3, m_text4}) {
-            m_accessible->Clear(control);
+        if (m_accessible != nullptr) {
+            for (HWND control : {m_window, m_text1, m_text2, m_text3, m_text4}) {
+                m_accessible->Clear(control);
+            }
         }
         DestroyWindow(m_tooltip);
         PostQuitMessage(0);
@@ -215,11 +251,19 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Mainfrm::MakeControls() {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE));
+    // Each control is made in its place and given its font at once: moving an edit costs more
+    // than making it.
+    const UINT dpi = GetDpiForWindow(m_window);
+    m_fonts = std::make_unique<WindowFonts>(dpi);
     auto make = [&](ControlId id, const wchar_t* kind, DWORD style, DWORD exStyle,
                     const std::wstring& text) {
-        return CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                               0, m_window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               instance, nullptr);
+        const RECT place = PlaceOf(id, dpi, *m_fonts);
+        HWND control =
+            CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
+                            place.top, place.right - place.left, place.bottom - place.top, m_window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts->Of(id)), FALSE);
+        return control;
     };
     constexpr DWORD Caption = SS_NOPREFIX | SS_CENTER;
     constexpr DWORD Entry = WS_TABSTOP | ES_AUTOHSCROLL;
@@ -233,7 +277,7 @@ void Mainfrm::MakeControls() {
     make(Label2, WC_STATICW, Caption, 0, CaptionOf(Label2));
     make(Label3, WC_STATICW, Caption, 0, CaptionOf(Label3));
     // SS_NOTIFY: the credit mark takes the mouse, for its tooltip.
-    const HWND label4 = make(Label4, WC_STATICW, SS_NOPREFIX | SS_NOTIFY, 0, CaptionOf(Label4));
+    make(Label4, WC_STATICW, SS_NOPREFIX | SS_NOTIFY, 0, CaptionOf(Label4));
 
     // An entry is as long as the user makes it, and a result as long as the engine writes it.
     for (HWND box : {m_text1, m_text2, m_text3, m_text4}) {
@@ -242,26 +286,14 @@ void Mainfrm::MakeControls() {
     MakeResultBox(m_text3, m_text1);
     MakeResultBox(m_text4, m_text2);
 
-    // Owned by no window: wine makes a window that owns a topmost popup (as tooltips are) stay
-    // under that popup instead of on top of all, and always-on-top then does nothing. The
-    // window destroys it itself.
-    m_tooltip =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
-    // A width makes the tooltip break its lines at each '\n' of the hint.
-    SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
-    AddTooltip(m_tooltip, m_window, m_text1, Wide(words::InchEntryTooltip));
-    AddTooltip(m_tooltip, m_window, label4, Wide(words::Credit));
-    AddTooltip(m_tooltip, m_window, m_text4, m_hint);
-
-    m_accessible->SetName(m_window, Wide(words::WindowName));
-    m_accessible->SetName(m_text1, Wide(words::InchEntryName));
-    m_accessible->SetName(m_text2, Wide(words::MmEntryName));
-    m_accessible->SetName(m_text3, Wide(words::MmResultName));
-    m_accessible->SetName(m_text4, Wide(words::InchResultName));
-    m_accessible->SetDescription(m_text1, Wide(words::InchEntryDescription));
-    m_accessible->SetDescription(m_text2, Wide(words::MmEntryDescription));
+    for (HWND box : {m_text1, m_text2, m_text3, m_text4}) {
+        SetWindowSubclass(box, TellWhenAsked, AskedSubclass, 0);
+    }
+    // Where a screen reader already runs, it will ask at once.
+    BOOL screenReader = FALSE;
+    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader) {
+        SetUpAccessibleTexts();
+    }
 
     // Windows offers no always-on-top of its own: the system menu gets it, unchecked.
     HMENU system = GetSystemMenu(m_window, FALSE);
@@ -271,19 +303,57 @@ void Mainfrm::MakeControls() {
     m_focus = m_text1;
 }
 
+// What screen readers say of the window and its boxes. Made on demand: COM and Dynamic
+// Annotation cost more at start than the rest of the window (under wine, about a tenth of its
+// start-up), and a user without assistive technology needs neither.
+void Mainfrm::SetUpAccessibleTexts() {
+    if (m_accessible != nullptr) {
+        return;
+    }
+    m_accessible = std::make_unique<AccessibleTexts>();
+    m_accessible->SetName(m_window, Wide(words::WindowName));
+    m_accessible->SetName(m_text1, Wide(words::InchEntryName));
+    m_accessible->SetName(m_text2, Wide(words::MmEntryName));
+    m_accessible->SetName(m_text3, Wide(words::MmResultName));
+    m_accessible->SetName(m_text4, Wide(words::InchResultName));
+    m_accessible->SetDescription(m_text1, Wide(words::InchEntryDescription));
+    m_accessible->SetDescription(m_text2, Wide(words::MmEntryDescription));
+    m_accessible->SetDescription(m_text4, m_hint);
+}
+
+// The tooltips: made once the window is drawn, as nobody sees one earlier.
+void Mainfrm::MakeTooltips() {
+    if (m_tooltip != nullptr) {
+        return;
+    }
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE));
+    // Owned by no window: wine makes a window that owns a topmost popup (as tooltips are) stay
+    // under that popup instead of on top of all, and always-on-top then does nothing. The
+    // window destroys it itself.
+    m_tooltip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    SendMessageW(m_tooltip, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts->Of(Text1)), FALSE);
+    // A width makes the tooltip break its lines at each '\n' of the hint.
+    SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
+    AddTooltip(m_tooltip, m_window, m_text1, Wide(words::InchEntryTooltip));
+    AddTooltip(m_tooltip, m_window, Control(Label4), Wide(words::Credit));
+    AddTooltip(m_tooltip, m_window, m_text4, m_hint);
+}
+
 void Mainfrm::LayOut(UINT dpi) {
     auto fonts = std::make_unique<WindowFonts>(dpi);
     for (ControlId id : Controls) {
         const HWND control = Control(id);
-        const HFONT font = fonts->Of(id);
-        const std::wstring caption = CaptionOf(id);
-        const SIZE text = caption.empty() ? SIZE{} : MeasureText(font, caption);
-        const RECT place = Place(id, dpi, text);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        const RECT place = PlaceOf(id, dpi, *fonts);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Of(id)), FALSE);
         SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SendMessageW(m_tooltip, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Of(Text1)), FALSE);
+    if (m_tooltip != nullptr) {
+        SendMessageW(m_tooltip, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Of(Text1)), FALSE);
+    }
     // The old fonts go once no control draws with them any more.
     m_fonts = std::move(fonts);
     InvalidateRect(m_window, nullptr, TRUE);
@@ -315,8 +385,12 @@ void Mainfrm::ShowHint(const std::string& hint) {
         return;
     }
     m_hint = std::move(text);
-    SetTooltip(m_tooltip, m_window, m_text4, m_hint);
-    m_accessible->SetDescription(m_text4, m_hint);
+    if (m_tooltip != nullptr) {
+        SetTooltip(m_tooltip, m_window, m_text4, m_hint);
+    }
+    if (m_accessible != nullptr) {
+        m_accessible->SetDescription(m_text4, m_hint);
+    }
 }
 
 // Enter copies the result of the entry as it stands: nothing while it is rejected, even though

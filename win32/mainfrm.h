@@ -19,9 +19,11 @@ class Announcer;
 
 class Mainfrm {
 public:
-    /// The system-menu command that toggles always-on-top, and the timer of the announcement.
+    /// The system-menu command that toggles always-on-top, the timer of the announcement, and
+    /// the timer that makes what the first drawing does not need once it is done.
     static constexpr UINT AlwaysOnTopCommand = 0x0010;
     static constexpr UINT_PTR AnnouncementTimer = 1;
+    static constexpr UINT_PTR LateStartTimer = 2;
 
     /// Makes the window, hidden, sized for the DPI of its monitor and centred on it. The window
     /// owns the object, which ends with it. nullptr where it could not be made.
@@ -41,6 +43,8 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void MakeControls();
+    void SetUpAccessibleTexts();
+    void MakeTooltips();
     void LayOut(UINT dpi);
     void ReportFormatError();
     void ShowHint(const std::string& hint);
@@ -56,7 +60,7 @@ private:
     HWND m_tooltip = nullptr;
     HWND m_focus = nullptr; // the control to give the focus back to when the window is active
     std::unique_ptr<WindowFonts> m_fonts;
-    std::unique_ptr<AccessibleTexts> m_accessible;
+    std::unique_ptr<AccessibleTexts> m_accessible; // made when assistive technology first asks
     std::unique_ptr<Announcer> m_announcer;
     std::wstring m_hint;
     std::wstring m_sixtyFourth;     // what the inch result's menu copies, empty when disabled

@@ -128,6 +128,8 @@ protected:
         window = mainfrm->Window();
         ShowWindow(window, SW_SHOW);
         UpdateWindow(window);
+        // The start-up's late part, as its timer would set it off.
+        SendMessageW(window, WM_TIMER, Mainfrm::LateStartTimer, 0);
         text1 = GetDlgItem(window, Text1);
         text2 = GetDlgItem(window, Text2);
         text3 = GetDlgItem(window, Text3);
