@@ -92,7 +92,10 @@ std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) 
         const std::int64_t gap =
             RoundToThousandths(length->negative ? -aboveMagnitude : aboveMagnitude);
         anyGap = anyGap || gap != 0;
-        lines.push_back({FractionText(length->negative, sixtyFourths), GapText(gap), {precision}});
+        lines.push_back({FractionText(length->negative, sixtyFourths),
+                         GapText(gap),
+                         {precision},
+                         SixtyFourthsInFeet(length->negative, sixtyFourths)});
     }
     // The hint tells of a decimal: where the result box shows a fraction (its 15 digits round a
     // length to one) or nothing, a fraction and a gap beside it would contradict it.

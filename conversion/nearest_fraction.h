@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feet_and_inches.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,8 @@ struct NearestFraction {
     /// The precisions (16, 32, 64: a multiple of 1/16, 1/32, 1/64 inch) whose nearest fraction
     /// this is, ascending.
     std::vector<int> precisions;
+    /// The same fraction in feet and inches.
+    FeetAndInches feet;
 };
 
 /// The nearest fractions of the length of a millimetre entry at 1/16, 1/32 and 1/64 inch, one

@@ -1,5 +1,7 @@
 #include "cached_panel_style.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -8,11 +10,23 @@
 
 void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != PE_PanelLineEdit || frame == nullptr || option->rect.isEmpty()) {
+    const auto* given = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_PanelLineEdit || given == nullptr || option->rect.isEmpty()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    // Some styles (Adwaita, Breeze) draw a box whose font they judge too tall for its height
+    // flat, without a frame, focused or not; yet the window's boxes are sized for their text. The
+    // panel is drawn as for a font that fits, the same for every box whatever its font, so that
+    // every box shows its frame and its focus, and one drawing serves boxes of different fonts.
+    if (!m_fitting) {
+        QFont font;
+        font.setPixelSize(1);
+        m_fitting.emplace(font);
+    }
+    QStyleOptionFrame fitted(*given);
+    fitted.fontMetrics = *m_fitting;
+    const QStyleOptionFrame* frame = &fitted;
     const QWidget* parent = widget != nullptr ? widget->parentWidget() : nullptr;
     if (parent != nullptr && widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
         // One pixel wider all round: at a fractional scale the box's edge falls inside a device
@@ -23,7 +37,7 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     const qreal ratio = painter->device()->devicePixelRatioF();
     if (ratio != std::round(ratio)) {
         // At a fractional scale a copy would not meet the device pixels as the drawing does.
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        QProxyStyle::drawPrimitive(element, frame, painter, widget);
         return;
     }
 
@@ -43,7 +57,9 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QStyleOptionFrame atOrigin(*frame);
         atOrigin.rect.moveTopLeft(QPoint(0, 0));
         QPainter panelPainter(&panel);
-        QProxyStyle::drawPrimitive(element, &atOrigin, &panelPainter, widget);
+        // Without the widget, which a style animates the frame of (Adwaita fades the focus in
+        // and out): a copy of one moment of an animation would stay on every box of that state.
+        QProxyStyle::drawPrimitive(element, &atOrigin, &panelPainter, nullptr);
         panelPainter.end();
         QPixmapCache::insert(key, panel);
     }

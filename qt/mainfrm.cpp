@@ -5,12 +5,14 @@
 #include "convertisseur.xpm"
 #include "result_box.h"
 #include "text.h"
+#include "tooltip_palette.h"
 #include "words/column.h"
 #include "words/texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -101,6 +103,24 @@ void copyText(const std::string& text) {
     }
 }
 
+// A result box's menu entry that copies a text of its column's; disabled until it has one.
+QAction* addCopyAction(QLineEdit* box, std::string_view text) {
+    auto* action = new QAction(fromUtf8(text), box);
+    action->setEnabled(false);
+    box->addAction(action);
+    QObject::connect(action, &QAction::triggered, box,
+                     [action] { QApplication::clipboard()->setText(action->data().toString()); });
+    return action;
+}
+
+// What such an entry copies, and its text.
+void offerCopy(QAction* action, const std::string& copied, const std::string& text) {
+    const QString data = fromUtf8(copied);
+    action->setData(data);
+    action->setEnabled(!data.isEmpty());
+    action->setText(fromUtf8(text));
+}
+
 std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -131,9 +151,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setBuddy(m_text1);
     m_label3->setBuddy(m_text2);
     m_announcer = new Announcer(this);
-    m_copySixtyFourth = new QAction(fromUtf8(words::CopySixtyFourth), m_text4);
-    m_copySixtyFourth->setEnabled(false);
-    m_text4->addAction(m_copySixtyFourth);
+    m_copySixtyFourth = addCopyAction(m_text4, words::CopySixtyFourth);
+    m_copyFeetAndInches = addCopyAction(m_text4, words::CopyFeetAndInches);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);
@@ -142,6 +161,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label3->setFont(arial(SmallPointSize));
     m_label3->setAlignment(Qt::AlignCenter);
     m_label4->setToolTip(fromUtf8(words::Credit));
+    MatchToolTipsToPalette();
+    QCoreApplication::instance()->installEventFilter(this);
 
     m_text1->setToolTip(fromUtf8(words::InchEntryTooltip));
     m_text1->setAccessibleDescription(fromUtf8(words::InchEntryDescription));
@@ -151,7 +172,11 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_text4->setFont(arial(SmallPointSize, true));
     paintAsResult(m_text3);
     paintAsResult(m_text4);
+    // The window's tab indices: from the inch entry straight to the millimetre entry, then each
+    // result, where a screen reader reads the result and its hint.
     setTabOrder(m_text1, m_text2);
+    setTabOrder(m_text2, m_text3);
+    setTabOrder(m_text3, m_text4);
 
     // A change is delivered in the name of the entry's result box: Qt tells screen readers that
     // an entry controls the objects its text changes are delivered to. Enter is delivered to the
@@ -162,8 +187,6 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
             [this](const QString& text) { Text2_Change(text); });
     connect(m_text1, &QLineEdit::returnPressed, m_text1, [this] { Text1_Return(); });
     connect(m_text2, &QLineEdit::returnPressed, m_text2, [this] { Text2_Return(); });
-    connect(m_copySixtyFourth, &QAction::triggered, this,
-            [this] { QApplication::clipboard()->setText(m_copySixtyFourth->data().toString()); });
 
     setWindowTitle(fromUtf8(words::WindowTitle));
     setAccessibleName(fromUtf8(words::WindowName));
@@ -178,6 +201,15 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
         move(frame.topLeft());
     }
     m_text1->setFocus();
+}
+
+bool Mainfrm::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop switched to a dark scheme, or back.
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+        MatchToolTipsToPalette();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Mainfrm::Text1_Change(const QString& text) {
@@ -208,10 +240,8 @@ void Mainfrm::showHint(const words::MmColumn& column) {
         m_text4->setToolTip(text);
         m_text4->setAccessibleDescription(text);
     }
-    const QString fraction = fromUtf8(column.sixtyFourth);
-    m_copySixtyFourth->setData(fraction);
-    m_copySixtyFourth->setEnabled(!fraction.isEmpty());
-    m_copySixtyFourth->setText(fromUtf8(column.sixtyFourthMenu));
+    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu);
+    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu);
 }
 
 // Enter copies the result of the entry as it stands: nothing while it is rejected, even though
@@ -219,13 +249,17 @@ void Mainfrm::showHint(const words::MmColumn& column) {
 void Mainfrm::Text1_Return() {
     const QByteArray entry = m_text1->text().toUtf8();
     m_text1->selectAll();
-    copyText(words::ReadInchEntry(view(entry)).copied);
+    const words::InchColumn column = words::ReadInchEntry(view(entry));
+    copyText(column.copied);
+    m_announcer->announceCopy(fromUtf8(column.copiedSpoken));
 }
 
 void Mainfrm::Text2_Return() {
     const QByteArray entry = m_text2->text().toUtf8();
     m_text2->selectAll();
-    copyText(words::ReadMmEntry(view(entry)).copied);
+    const words::MmColumn column = words::ReadMmEntry(view(entry));
+    copyText(column.copied);
+    m_announcer->announceCopy(fromUtf8(column.copiedSpoken));
 }
 
 void Mainfrm::reportFormatError() {

@@ -33,6 +33,9 @@ public slots:
     void Text1_Return();
     void Text2_Return();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reportFormatError();
     void showHint(const words::MmColumn& column);
@@ -47,4 +50,5 @@ private:
     ResultBox* m_text4 = nullptr;
     Announcer* m_announcer = nullptr;
     QAction* m_copySixtyFourth = nullptr;
+    QAction* m_copyFeetAndInches = nullptr;
 };

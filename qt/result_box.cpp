@@ -8,7 +8,6 @@
 ResultBox::ResultBox(QLineEdit* entry, QWidget* parent) : QLineEdit(parent), m_entry(entry) {
     setReadOnly(true);
     setAcceptDrops(false);
-    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ResultBox::keyPressEvent(QKeyEvent* event) {
@@ -21,11 +20,6 @@ void ResultBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-bool ResultBox::focusNextPrevChild(bool next) {
-    m_entry->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
 }
 
 void ResultBox::contextMenuEvent(QContextMenuEvent* event) {

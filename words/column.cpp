@@ -1,7 +1,10 @@
 #include "column.h"
 
 #include "conversion/conversion.h"
+#include "conversion/feet_and_inches.h"
 #include "conversion/nearest_fraction.h"
+#include "feet.h"
+#include "fraction.h"
 #include "hint.h"
 #include "texts.h"
 
@@ -12,17 +15,27 @@ namespace words {
 namespace {
 
 // A result as spreadsheets and drawing programs read a number: without the blanks between digit
-// groups. A fraction is left as it is.
+// groups, a fraction as its exact decimal.
 std::string PlainNumber(std::string_view result) {
     std::string plain{result};
     std::erase(plain, ' ');
-    return plain;
+    return FractionDecimal(plain);
 }
 
 // A result as a screen reader speaks it: the digits without the group blanks, which a speech
-// synthesiser would read as two numbers, then the unit. Empty for an empty result.
+// synthesiser would read as two numbers, a fraction as a mixed number, then the unit. Empty for
+// an empty result.
 std::string Spoken(std::string_view result, std::string_view unit) {
-    return result.empty() ? std::string{} : PlainNumber(result).append(unit);
+    if (result.empty()) {
+        return {};
+    }
+    std::string digits{result};
+    std::erase(digits, ' ');
+    return WrittenFraction(digits).append(unit);
+}
+
+std::string CopiedSpoken(std::string_view copied) {
+    return copied.empty() ? std::string{} : std::string{Copied}.append(copied);
 }
 
 } // namespace
@@ -37,6 +50,7 @@ InchColumn ReadInchEntry(std::string_view entry) {
     }
     column.spoken = Spoken(*millimetres, MmUnit);
     column.copied = PlainNumber(*millimetres);
+    column.copiedSpoken = CopiedSpoken(column.copied);
     column.result = std::move(*millimetres);
     return column;
 }
@@ -45,16 +59,25 @@ MmColumn ReadMmEntry(std::string_view entry) {
     MmColumn column;
     column.result = conversion::MmToInch(entry);
     const auto hint = conversion::NearestFractions(entry);
-    column.hint = HintText(hint);
+    const auto feet = conversion::FeetAndInchesOf(entry);
+    column.hint = HintText(hint, feet);
     column.spoken = Spoken(column.result, InchUnit);
     if (!column.spoken.empty()) {
-        column.spoken += SpokenSixtyFourth(hint);
+        column.spoken += SpokenSixtyFourth(hint) + SpokenFeetAndInches(feet);
     }
     column.copied = PlainNumber(column.result);
+    column.copiedSpoken = CopiedSpoken(column.copied);
     column.sixtyFourth = NearestSixtyFourth(hint);
     column.sixtyFourthMenu = std::string{CopySixtyFourth};
     if (!column.sixtyFourth.empty()) {
         column.sixtyFourthMenu.append(" : ").append(column.sixtyFourth);
+    }
+    if (feet) {
+        column.feetAndInches = FeetText(feet->sixtyFourth);
+    }
+    column.feetAndInchesMenu = std::string{CopyFeetAndInches};
+    if (!column.feetAndInches.empty()) {
+        column.feetAndInchesMenu.append(" : ").append(column.feetAndInches);
     }
     return column;
 }

@@ -1,5 +1,8 @@
 #include "hint.h"
 
+#include "feet.h"
+#include "fraction.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -39,27 +42,39 @@ SixtyFourthLine(const std::vector<conversion::NearestFraction>& hint) {
 
 } // namespace
 
-std::string HintText(const std::vector<conversion::NearestFraction>& hint) {
+std::string HintText(const std::vector<conversion::NearestFraction>& hint,
+                     const std::optional<conversion::LengthInFeet>& feet) {
     std::string text;
+    if (feet) {
+        text = "= " + FeetText(feet->shown);
+    }
     for (const conversion::NearestFraction& line : hint) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += "≈ " + line.fraction + " po " + PrecisionWords(line.precisions) + ", " +
-                GapWords(line.gap);
+        text += "≈ " + WrittenFraction(line.fraction) + " po ";
+        if (feet) {
+            text += "(" + FeetText(line.feet) + ") ";
+        }
+        text += PrecisionWords(line.precisions) + ", " + GapWords(line.gap);
     }
     return text;
 }
 
 std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{} : line->fraction;
+    return line == nullptr ? std::string{} : WrittenFraction(line->fraction);
 }
 
 std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{}
-                           : ", ≈ " + line->fraction + " po, " + GapWords(line->gap);
+    return line == nullptr
+               ? std::string{}
+               : ", ≈ " + WrittenFraction(line->fraction) + " po, " + GapWords(line->gap);
+}
+
+std::string SpokenFeetAndInches(const std::optional<conversion::LengthInFeet>& feet) {
+    return feet ? ", soit " + SpokenFeet(feet->sixtyFourth) : std::string{};
 }
 
 } // namespace words

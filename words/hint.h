@@ -1,25 +1,36 @@
 #pragma once
 
 // The nearest-fraction hint of a millimetre length in French words, as the inch result's tooltip
-// and description show it and the announcement says it.
+// and description show it and the announcement says it. Its fractions are written as mixed
+// numbers with a blank ("17 23/32"), as people, speech and other programs read them.
 
+#include "conversion/feet_and_inches.h"
 #include "conversion/nearest_fraction.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace words {
 
 /// One line per nearest fraction, with the precisions it answers and its gap, the lines joined
-/// by "\n": "≈ 25/64 po au 1/64 près, 0.078 mm de moins". Empty when there is no hint.
-std::string HintText(const std::vector<conversion::NearestFraction>& hint);
+/// by "\n": "≈ 17 23/32 po au 1/32 et 1/64 près, 0.056 mm de plus". For a length of a foot or
+/// more, a first line gives the length itself in feet and inches, "= 7' 6.551181\"", and each
+/// fraction is also given in feet and inches: "≈ 90 9/16 po (7' 6 9/16\") au 1/16 et 1/32 près,
+/// 0.288 mm de plus". Empty when there is no hint and no foot.
+std::string HintText(const std::vector<conversion::NearestFraction>& hint,
+                     const std::optional<conversion::LengthInFeet>& feet);
 
-/// The nearest multiple of 1/64 inch as the inch entry reads it ("25/64", "1.3/8"); empty when
-/// the hint has none.
+/// The nearest multiple of 1/64 inch as a mixed number that the inch entry reads back as the
+/// same length ("25/64", "1 3/8", "-1/2"); empty when the hint has none.
 std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint);
 
-/// What is said after an inch result: ", ≈ 25/64 po, 0.078 mm de moins" for the nearest 1/64;
+/// What is said after an inch result: ", ≈ 17 23/32 po, 0.056 mm de plus" for the nearest 1/64;
 /// empty when the hint has none.
 std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint);
+
+/// What ends the announcement of a length of a foot or more: its nearest 1/64 in feet and inches
+/// in words, ", soit 7 pieds 6 pouces 35/64"; empty below a foot.
+std::string SpokenFeetAndInches(const std::optional<conversion::LengthInFeet>& feet);
 
 } // namespace words

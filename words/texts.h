@@ -9,8 +9,8 @@ namespace words {
 
 /// The window's title.
 inline constexpr std::string_view WindowTitle = "Convertisseur mm <> in";
-/// The window as a screen reader names it.
-inline constexpr std::string_view WindowName = "Convertisseur mm <> in";
+/// The window as a screen reader names it: the title's signs read as "less than greater than".
+inline constexpr std::string_view WindowName = "Convertisseur millimètres pouces";
 
 /// The captions: the title over both columns (Label1), each column's (Label2, Label3) and the
 /// credit mark (Label4) with its tooltip.
@@ -29,20 +29,28 @@ inline constexpr std::string_view InchEntryName = "Pouces";
 inline constexpr std::string_view MmEntryName = "Millimètres";
 inline constexpr std::string_view MmResultName = "Millimètres, résultat";
 inline constexpr std::string_view InchResultName = "Pouces, résultat";
+// Spoken each time an entry takes the focus: in sentences that speech reads well, not the
+// tooltip's spaced signs.
 inline constexpr std::string_view InchEntryDescription =
-    "Entrée =  Pouce . fraction ou Pouce . décimal. La touche Entrée copie le résultat en "
-    "millimètres et sélectionne l’entrée.";
+    "Longueur en pouces : 1.25, 1.3/8, 1 3/8 ou 5 pi 6 po. La touche Entrée copie le résultat "
+    "en millimètres.";
 inline constexpr std::string_view MmEntryDescription =
-    "La touche Entrée copie le résultat en pouces et sélectionne l’entrée.";
+    "Longueur en millimètres, centimètres ou mètres. La touche Entrée copie le résultat en "
+    "pouces.";
 
 /// The box that answers a rejected inch entry: its title and its two lines.
 inline constexpr std::string_view ErrorTitle = "Erreur de saisie";
 inline constexpr std::string_view ErrorPrompt = "Le format de saisie est : \r\nxx.yy/zz ou xx.yy";
 
-/// A result box's context menu: the standard entries, then the one that copies the nearest 1/64.
+/// A result box's context menu: the standard entries, then the ones that copy the nearest 1/64.
 inline constexpr std::string_view Copy = "Copier";
 inline constexpr std::string_view SelectAll = "Tout sélectionner";
 inline constexpr std::string_view CopySixtyFourth = "Copier la fraction au 1/64 la plus proche";
+/// The result's menu entry that copies the nearest 1/64 in feet and inches.
+inline constexpr std::string_view CopyFeetAndInches = "Copier en pieds et pouces";
+
+/// Said once Enter has copied a result, before the copied text.
+inline constexpr std::string_view Copied = "Copié : ";
 
 /// The window's system-menu entry that keeps it over every other window, where the window
 /// system offers none (Windows).

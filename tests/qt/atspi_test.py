@@ -5,7 +5,8 @@ Run on a desktop with an accessibility bus (private_desktop), with Debian's /usr
 Starts PROGRAM, walks its accessible tree, types into its entries with key events sent through
 the accessibility bus, and checks the roles, names, states and relations, the result texts, the
 refusal to edit a result box, the error box, and the notification a screen reader speaks for each
-new result, with the nearest fractions of a decimal inch result. Ends PROGRAM before it exits;
+new result, with the nearest fractions of a decimal inch result, and for Enter's copy, and the
+hint read from a result box that Tab has focused. Ends PROGRAM before it exits;
 exits 1 on the first failure.
 """
 
@@ -19,7 +20,7 @@ from gi.repository import GLib
 # Generous bounds that only a hung program reaches, on any machine.
 LIMIT_S = 30
 
-TITLE = "Convertisseur mm <> in"
+TITLE = "Convertisseur millimètres pouces"
 INCH_ENTRY = "Pouces"
 MILLIMETRE_ENTRY = "Millimètres"
 MILLIMETRE_RESULT = "Millimètres, résultat"
@@ -30,6 +31,11 @@ TEN_MM_HINT = [
     "≈ 3/8 po au 1/16 près, 0.475 mm de moins",
     "≈ 13/32 po au 1/32 près, 0.319 mm de plus",
     "≈ 25/64 po au 1/64 près, 0.078 mm de moins",
+]
+HINT_450_MM = [
+    "= 1' 5.716535\"",
+    "≈ 17 11/16 po (1' 5 11/16\") au 1/16 près, 0.738 mm de moins",
+    "≈ 17 23/32 po (1' 5 23/32\") au 1/32 et 1/64 près, 0.056 mm de plus",
 ]
 
 TAB = 0xFF09
@@ -229,7 +235,8 @@ def run(program):
         entry = named(frame, MILLIMETRE_ENTRY, "text")
         entry.queryEditableText().setTextContents("1016")
         check_result(frame, INCH_RESULT, "40")
-        notifications.wait_for_last("40 po")
+        # 40 in is 3 ft 4 in: a length of a foot or more ends with its feet and inches.
+        notifications.wait_for_last("40 po, soit 3 pieds 4 pouces")
 
         # A decimal inch result: its nearest fractions in its description, the nearest 1/64 in
         # its announcement.
@@ -239,6 +246,20 @@ def run(program):
         result = named(frame, INCH_RESULT, "text")
         check(result.description.split("\n") == TEN_MM_HINT,
               f"{INCH_RESULT!r} describes 10 mm as {result.description!r}")
+
+        # Enter says what it copied; Tab then reaches each result, read with its hint.
+        entry.queryEditableText().setTextContents("450")
+        check_result(frame, INCH_RESULT, "17.716535")
+        notifications.wait_for_last("17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32")
+        type_keys([RETURN])
+        notifications.wait_for_last("Copié : 17.716535")
+        type_keys([TAB])
+        wait_for(f"{MILLIMETRE_RESULT!r} focused", lambda: pyatspi.STATE_FOCUSED in states(
+            named(frame, MILLIMETRE_RESULT, "text")))
+        type_keys([TAB])
+        wait_for(f"{INCH_RESULT!r} focused", lambda: pyatspi.STATE_FOCUSED in states(result))
+        check(result.description.split("\n") == HINT_450_MM,
+              f"the focused {INCH_RESULT!r} describes 450 mm as {result.description!r}")
     finally:
         process.terminate()
         try:

@@ -5,11 +5,13 @@
 #include "error_box_closer.h"
 #include "french.h"
 #include "mainfrm.h"
+#include "words/announcement.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
@@ -18,9 +20,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,6 +97,8 @@ private slots:
                                                << "1.3/8";
         QTest::newRow("negative half inch") << "-12.7"
                                             << "-.1/2";
+        QTest::newRow("decimal with a nearest 1/64") << "450"
+                                                     << "17.716535";
         QTest::newRow("no multiple of 1/64") << "1"
                                              << "0.03937";
         QTest::newRow("decimal comma") << "25,4"
@@ -311,14 +318,46 @@ private slots:
         QVERIFY(!label("Label4")->toolTip().isEmpty());
     }
 
-    void focusAndTabOrder() {
-        QVERIFY(box("Text1")->hasFocus());
-        QTest::keyClick(m_form.get(), Qt::Key_Tab);
-        QVERIFY(box("Text2")->hasFocus());
-        QTest::keyClick(m_form.get(), Qt::Key_Tab);
-        QVERIFY(box("Text1")->hasFocus());
-        QTest::keyClick(m_form.get(), Qt::Key_Backtab);
-        QVERIFY(box("Text2")->hasFocus());
+    void focusAtStart() { QVERIFY(box("Text1")->hasFocus()); }
+
+    // A desktop's scheme, as its platform theme gives it: a tooltip that stays dark on light in a
+    // dark scheme takes the boxes' colours; any other stays as it is.
+    void toolTipsFollowThePalette_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("toolTipBase");
+        QTest::addColumn<QColor>("toolTipText");
+        QTest::addColumn<QColor>("shownBase");
+        QTest::addColumn<QColor>("shownText");
+        const QColor base("#242424");
+        const QColor text("#f0f0f0");
+        QTest::newRow("dark scheme, light yellow tooltips")
+            << QColor("#323232") << text << QColor("#ffffdc") << QColor(Qt::black) << base << text;
+        QTest::newRow("dark scheme, dark tooltips")
+            << QColor("#323232") << text << QColor("#262626") << QColor(Qt::white)
+            << QColor("#262626") << QColor(Qt::white);
+        QTest::newRow("light scheme")
+            << QColor("#efefef") << QColor(Qt::black) << QColor("#ffffdc") << QColor(Qt::black)
+            << QColor("#ffffdc") << QColor(Qt::black);
+    }
+    void toolTipsFollowThePalette() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, toolTipBase);
+        QFETCH(QColor, toolTipText);
+        QFETCH(QColor, shownBase);
+        QFETCH(QColor, shownText);
+        const QPalette before = QApplication::palette();
+        QPalette scheme(windowText, window);
+        scheme.setColor(QPalette::Base, QColor("#242424"));
+        scheme.setColor(QPalette::Text, QColor("#f0f0f0"));
+        scheme.setColor(QPalette::ToolTipBase, toolTipBase);
+        scheme.setColor(QPalette::ToolTipText, toolTipText);
+        QApplication::setPalette(scheme);
+        const QPalette tips = QToolTip::palette();
+        QApplication::setPalette(before);
+        QCOMPARE(tips.color(QPalette::ToolTipBase), shownBase);
+        QCOMPARE(tips.color(QPalette::ToolTipText), shownText);
     }
 
     void resultBoxesTakeNoInputAndStayLegible_data() {
@@ -420,25 +459,28 @@ private slots:
         QCOMPARE(resultBox->text(), converted);
     }
 
-    void tabFromResultBoxGoesToItsEntry_data() {
-        QTest::addColumn<QString>("result");
+    // In the order of the tab indices, the result boxes empty: the inch entry leads straight to
+    // the millimetre entry, then each result.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("Tab from Text3") << "Text3" << int(Qt::Key_Tab) << "Text1";
-        QTest::newRow("Tab from Text4") << "Text4" << int(Qt::Key_Tab) << "Text2";
-        QTest::newRow("Backtab from Text3") << "Text3" << int(Qt::Key_Backtab) << "Text1";
-        QTest::newRow("Backtab from Text4") << "Text4" << int(Qt::Key_Backtab) << "Text2";
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Tab from Text1") << "Text1" << int(Qt::Key_Tab) << "Text2";
+        QTest::newRow("Tab from Text2") << "Text2" << int(Qt::Key_Tab) << "Text3";
+        QTest::newRow("Tab from Text3") << "Text3" << int(Qt::Key_Tab) << "Text4";
+        QTest::newRow("Tab from Text4") << "Text4" << int(Qt::Key_Tab) << "Text1";
+        QTest::newRow("Backtab from Text1") << "Text1" << int(Qt::Key_Backtab) << "Text4";
+        QTest::newRow("Backtab from Text2") << "Text2" << int(Qt::Key_Backtab) << "Text1";
+        QTest::newRow("Backtab from Text3") << "Text3" << int(Qt::Key_Backtab) << "Text2";
+        QTest::newRow("Backtab from Text4") << "Text4" << int(Qt::Key_Backtab) << "Text3";
     }
-    void tabFromResultBoxGoesToItsEntry() {
-        QFETCH(QString, result);
+    void tabOrder() {
+        QFETCH(QString, from);
         QFETCH(int, key);
-        QFETCH(QString, entry);
-        QLineEdit* resultBox = box(result.toLatin1().constData());
-        QCOMPARE(resultBox->focusPolicy(), Qt::ClickFocus);
-        QTest::mouseClick(resultBox, Qt::LeftButton);
-        QVERIFY(resultBox->hasFocus());
-        QTest::keyClick(resultBox, static_cast<Qt::Key>(key));
-        QVERIFY(box(entry.toLatin1().constData())->hasFocus());
+        QFETCH(QString, to);
+        box(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QCOMPARE(QApplication::focusWidget(), box(to.toLatin1().constData()));
     }
 
     void copyShownResultWithKeysAndMenu() {
@@ -462,27 +504,50 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("paused"); // the result was announced before Enter
         QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("heard"); // on Enter
         QTest::newRow("grouped millimetres") << "Text1"
-                                             << "40.02" << int(Qt::Key_Return) << "1016.508";
-        QTest::newRow("keypad Enter") << "Text1"
-                                      << "1.3/8" << int(Qt::Key_Enter) << "34.925";
-        QTest::newRow("fraction as shown") << "Text2"
-                                           << "-34.925" << int(Qt::Key_Return) << "-1.3/8";
+                                             << "40.02" << int(Qt::Key_Return) << true << "1016.508"
+                                             << "Copié : 1016.508";
+        QTest::newRow("keypad Enter, result still waiting")
+            << "Text1"
+            << "1.3/8" << int(Qt::Key_Enter) << false << "34.925"
+            << "34.925 mm. Copié : 34.925";
+        QTest::newRow("fraction as its exact decimal")
+            << "Text2"
+            << "34.925" << int(Qt::Key_Return) << true << "1.375"
+            << "Copié : 1.375";
+        QTest::newRow("negative fraction, result still waiting")
+            << "Text2"
+            << "-12.7" << int(Qt::Key_Return) << false << "-0.5"
+            << "-1/2 po. Copié : -0.5";
         QTest::newRow("grouped inches") << "Text2"
-                                        << "25400000" << int(Qt::Key_Enter) << "1000000";
+                                        << "25400000" << int(Qt::Key_Enter) << true << "1000000"
+                                        << "Copié : 1000000";
     }
     void enterCopiesPlainResultAndSelectsEntry() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(int, key);
+        QFETCH(bool, paused);
         QFETCH(QString, copied);
+        QFETCH(QString, heard);
+        auto* announcer = m_form->findChild<Announcer*>();
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         entryBox->setFocus();
         QTest::keyClicks(entryBox, typed);
+        if (paused) {
+            elapse(announcer->pause(), words::AnnouncementPauseMs);
+            QVERIFY(!announcer->waiting());
+        }
+        QSignalSpy announced(announcer, &Announcer::announced);
         QTest::keyClick(entryBox, static_cast<Qt::Key>(key));
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QCOMPARE(entryBox->selectedText(), typed);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().toString(), heard);
+        QVERIFY(!announcer->waiting());
         QTest::keyClick(entryBox, '3');
         QCOMPARE(entryBox->text(), "3");
     }
@@ -510,9 +575,12 @@ private slots:
         QTest::keyClicks(entryBox, typed);
         QCOMPARE(closer.seen.size(), errorBoxes);
         QApplication::clipboard()->setText(QStringLiteral("kept"));
+        QSignalSpy announced(m_form->findChild<Announcer*>(), &Announcer::announced);
         QTest::keyClick(entryBox, Qt::Key_Return);
         QCOMPARE(QApplication::clipboard()->text(), "kept");
         QCOMPARE(entryBox->selectedText(), typed);
+        // Nothing copied, nothing said.
+        QCOMPARE(announced.size(), 0);
     }
 
     void newResultIsAnnouncedOncePerBurst_data() {
@@ -529,9 +597,28 @@ private slots:
                                              << "40" << QStringList{"1016 mm"} << QList<int>{};
         QTest::newRow("millimetres") << "Text2"
                                      << "25,4" << QStringList{"1 po"} << QList<int>{};
+        QTest::newRow("a fraction as a mixed number")
+            << "Text2"
+            << "34.925" << QStringList{"1 3/8 po"} << QList<int>{};
         QTest::newRow("inches ending with the nearest 1/64")
             << "Text2"
             << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"} << QList<int>{};
+        QTest::newRow("a length of feet ending with its feet and inches")
+            << "Text2"
+            << "847,725" << QStringList{"33 3/8 po, soit 2 pieds 9 pouces 3/8"} << QList<int>{};
+        const QStringList mm450{"17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32"};
+        QTest::newRow("150 ms a key") << "Text2"
+                                      << "450" << mm450 << QList<int>{150, 150};
+        QTest::newRow("300 ms a key") << "Text2"
+                                      << "450" << mm450 << QList<int>{300, 300};
+        QTest::newRow("400 ms a key") << "Text2"
+                                      << "450" << mm450 << QList<int>{400, 400};
+        QTest::newRow("400 ms a key, a mixed number")
+            << "Text1"
+            << "1 3/8" << QStringList{"34.925 mm"} << QList<int>{400, 400, 400, 400};
+        QTest::newRow("slower than the pause")
+            << "Text1"
+            << "12" << QStringList{"25.4 mm", "304.8 mm"} << QList<int>{words::AnnouncementPauseMs};
         QTest::newRow("ends on no result") << "Text1"
                                            << "1.3/" << QStringList{} << QList<int>{};
         QTest::newRow("ends rejected") << "Text1"
@@ -554,9 +641,10 @@ private slots:
             }
             QTest::keyClicks(entryBox, typed.mid(i, 1));
         }
-        QCOMPARE(announced.size(), 0);
-        // Longer than the pause after which an announcement is made.
-        elapse(announcer->pause(), 600);
+        // Only a key that came a whole pause after the one before let its result be told.
+        QCOMPARE(announced.size(), heard.size() - (heard.isEmpty() ? 0 : 1));
+        elapse(announcer->pause(), words::AnnouncementPauseMs);
+        QVERIFY(!announcer->waiting());
         QStringList texts;
         for (const QList<QVariant>& arguments : announced) {
             texts << arguments.first().toString();
@@ -582,9 +670,23 @@ private slots:
             << "12"
             << "≈ 1/2 po au 1/16 près, 0.700 mm de plus\n"
                "≈ 15/32 po au 1/32 et 1/64 près, 0.094 mm de moins";
+        QTest::newRow("fractions as mixed numbers")
+            << "450"
+            << "= 1' 5.716535\"\n"
+               "≈ 17 11/16 po (1' 5 11/16\") au 1/16 près, 0.738 mm de moins\n"
+               "≈ 17 23/32 po (1' 5 23/32\") au 1/32 et 1/64 près, 0.056 mm de plus";
         QTest::newRow("negative length")
             << "-34,9"
-            << "≈ -1.3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+            << "≈ -1 3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+        // 2 300 mm is 90.5511811... in; 90 9/16 in is 0.2875 mm longer, 90 35/64 in 0.109375 mm
+        // shorter.
+        QTest::newRow("a length of feet")
+            << "2300"
+            << "= 7' 6.551181\"\n"
+               "≈ 90 9/16 po (7' 6 9/16\") au 1/16 et 1/32 près, 0.288 mm de plus\n"
+               "≈ 90 35/64 po (7' 6 35/64\") au 1/64 près, 0.109 mm de moins";
+        QTest::newRow("exact 64th of feet") << "847.725"
+                                            << "= 2' 9 3/8\"";
         QTest::newRow("gap that rounds to 0.000")
             << "10.31825001"
             << "≈ 3/8 po au 1/16 près, 0.793 mm de moins\n"
@@ -613,75 +715,147 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<QString>("copied"); // by the fraction's entry, when it is enabled
+        // What the fraction's and the feet's entries copy, "" where they are disabled, and the
+        // millimetres that the inch entry reads from each copy.
+        QTest::addColumn<QString>("sixtyFourth");
+        QTest::addColumn<QString>("feet");
+        QTest::addColumn<QString>("readBack");
         QTest::newRow("millimetre result")
             << "Text1"
             << "1.3/8"
-            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << "";
+            << "Text3" << QStringList{"Copier", "Tout sélectionner"} << ""
+            << ""
+            << "";
         QTest::newRow("inch result with a hint")
             << "Text2"
             << "10"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 25/64"}
-            << "25/64";
+                           "Copier la fraction au 1/64 la plus proche : 25/64",
+                           "Copier en pieds et pouces"}
+            << "25/64"
+            << ""
+            << "9.921875";
         QTest::newRow("whole inches and a fraction")
             << "Text2"
             << "35"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 1.3/8"}
-            << "1.3/8";
+                           "Copier la fraction au 1/64 la plus proche : 1 3/8",
+                           "Copier en pieds et pouces"}
+            << "1 3/8"
+            << ""
+            << "34.925";
+        QTest::newRow("a mixed number that other programs read")
+            << "Text2"
+            << "450"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 17 23/32",
+                           "Copier en pieds et pouces : 1' 5 23/32\""}
+            << "17 23/32"
+            << "1' 5 23/32\""
+            << "450.05625";
+        QTest::newRow("negative, below an inch")
+            << "Text2"
+            << "-12.5"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : -31/64",
+                           "Copier en pieds et pouces"}
+            << "-31/64"
+            << ""
+            << "-12.303125";
         QTest::newRow("inch result without a hint")
             << "Text2"
             << "25.4"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche"}
+                           "Copier la fraction au 1/64 la plus proche", "Copier en pieds et pouces"}
+            << ""
+            << ""
             << "";
-        QTest::newRow("new window") << "Text2"
-                                    << ""
-                                    << "Text4"
-                                    << QStringList{"Copier", "Tout sélectionner",
-                                                   "Copier la fraction au 1/64 la plus proche"}
-                                    << "";
+        // 90 35/64 in is 2 299.890625 mm.
+        QTest::newRow("a length of feet")
+            << "Text2"
+            << "2300"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche : 90 35/64",
+                           "Copier en pieds et pouces : 7' 6 35/64\""}
+            << "90 35/64"
+            << "7' 6 35/64\""
+            << "2 299.890625";
+        QTest::newRow("an exact 64th of feet")
+            << "Text2"
+            << "847.725"
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche",
+                           "Copier en pieds et pouces : 2' 9 3/8\""}
+            << ""
+            << "2' 9 3/8\""
+            << "847.725";
+        QTest::newRow("new window")
+            << "Text2"
+            << ""
+            << "Text4"
+            << QStringList{"Copier", "Tout sélectionner",
+                           "Copier la fraction au 1/64 la plus proche", "Copier en pieds et pouces"}
+            << ""
+            << ""
+            << "";
     }
     void resultBoxMenu() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(QString, result);
         QFETCH(QStringList, actions);
-        QFETCH(QString, copied);
+        QFETCH(QString, sixtyFourth);
+        QFETCH(QString, feet);
+        QFETCH(QString, readBack);
         QLineEdit* resultBox = box(result.toLatin1().constData());
         QTest::keyClicks(box(entry.toLatin1().constData()), typed);
-        QApplication::clipboard()->setText(QStringLiteral("before"));
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                resultBox->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(resultBox, &click);
-        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        QCOMPARE(menu->pos(), click.globalPos());
-        QCOMPARE(actionTexts(*menu), actions);
-        const QList<QAction*> all = menu->actions();
-        QAction* fraction = all.constLast();
-        if (fraction->text().startsWith(QLatin1String("Copier la fraction"))) {
-            QVERIFY(all.at(all.size() - 2)->isSeparator());
-            // Chosen with the mouse, as a user does: without a fraction, nothing is copied.
-            const bool enabled = fraction->isEnabled();
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(fraction).center());
-            QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
-            QCOMPARE(enabled, !copied.isEmpty());
-        }
-        if (menu != nullptr && menu->isVisible()) {
-            QTest::keyClick(menu, Qt::Key_Escape);
-        }
-        // However it closed, the menu is gone.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(menu == nullptr);
-        // The fraction copied is one the inch entry reads back.
-        if (!copied.isEmpty()) {
-            box("Text1")->setText(copied);
-            QVERIFY(!box("Text3")->text().isEmpty());
+        // The box's own entries, the fraction's then the feet's: the menu is opened once for
+        // each, chosen with the mouse as a user does (without a text, nothing is copied).
+        const QString copies[] = {sixtyFourth, feet};
+        const qsizetype own = resultBox->actions().size();
+        QVERIFY(own == 0 || own == 2);
+        for (qsizetype chosen = 0; chosen < std::max<qsizetype>(own, 1); ++chosen) {
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    resultBox->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(resultBox, &click);
+            QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            // At the click, moved only as far as the screen's edge asks.
+            const QRect screen = menu->screen()->availableGeometry();
+            const QPoint place(qMin(click.globalPos().x(), screen.right() + 1 - menu->width()),
+                               qMin(click.globalPos().y(), screen.bottom() + 1 - menu->height()));
+            QCOMPARE(menu->pos(), place);
+            QCOMPARE(actionTexts(*menu), actions);
+            QString copied;
+            if (own > 0) {
+                const QList<QAction*> all = menu->actions();
+                QVERIFY(all.at(all.size() - own - 1)->isSeparator());
+                QAction* action = all.at(all.size() - own + chosen);
+                copied = copies[chosen];
+                const bool enabled = action->isEnabled();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
+                QCOMPARE(enabled, !copied.isEmpty());
+            }
+            if (menu != nullptr && menu->isVisible()) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+            // However it closed, the menu is gone.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(menu == nullptr);
+            // What is copied is a length that the inch entry reads back.
+            if (!copied.isEmpty()) {
+                box("Text1")->setText(copied);
+                QCOMPARE(box("Text3")->text(), readBack);
+            }
         }
     }
 
@@ -702,7 +876,7 @@ private slots:
         QFETCH(QString, result);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_form.get());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), "Convertisseur mm <> in");
+        QCOMPARE(window->text(QAccessible::Name), "Convertisseur millimètres pouces");
 
         QAccessibleInterface* entryFace =
             QAccessible::queryAccessibleInterface(box(entry.toLatin1().constData()));
@@ -711,6 +885,8 @@ private slots:
         QAccessibleInterface* captionFace =
             QAccessible::queryAccessibleInterface(label(caption.toLatin1().constData()));
         QVERIFY(entryFace->text(QAccessible::Description).contains("Entrée"));
+        QVERIFY(entryFace->text(QAccessible::Description) !=
+                box(entry.toLatin1().constData())->toolTip());
         QVERIFY(entryFace->editableTextInterface() != nullptr);
         QVERIFY(resultFace->editableTextInterface() == nullptr);
         QVERIFY(resultFace->textInterface() != nullptr);
@@ -793,22 +969,31 @@ private slots:
     void accessibleNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
         QTest::newRow("Text1") << "Text1"
-                               << "Pouces";
+                               << "Pouces"
+                               << "Longueur en pouces : 1.25, 1.3/8, 1 3/8 ou 5 pi 6 po. La touche "
+                                  "Entrée copie le résultat en millimètres.";
         QTest::newRow("Text2") << "Text2"
-                               << "Millimètres";
+                               << "Millimètres"
+                               << "Longueur en millimètres, centimètres ou mètres. La touche "
+                                  "Entrée copie le résultat en pouces.";
         QTest::newRow("Text3") << "Text3"
-                               << "Millimètres, résultat";
+                               << "Millimètres, résultat"
+                               << "";
         QTest::newRow("Text4") << "Text4"
-                               << "Pouces, résultat";
+                               << "Pouces, résultat"
+                               << "";
     }
     void accessibleNames() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
         QAccessibleInterface* accessible =
             QAccessible::queryAccessibleInterface(box(name.toLatin1().constData()));
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
     void contextMenuIsFrench() {

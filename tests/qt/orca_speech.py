@@ -4,9 +4,11 @@ Run by orca_speech on a private desktop (private_desktop), with Debian's /usr/bi
     orca_speech.py PROGRAM LOG
 Starts one Orca, with a home and settings of its own, for the whole run; then, for each case,
 a fresh PROGRAM, into which it types 1.3/8 in the inch entry, then 25,4 and 10 in the
-millimetre entry, as key events through the accessibility bus. Prints every line that Orca's
+millimetre entry, 450 at 150, 300 and 400 ms a key, 1 3/8 at 400 ms a key, then Enter and Tab to
+the inch result, as key events through the accessibility bus. Prints every line that Orca's
 debug log (LOG) has for what it spoke ("SPEECH OUTPUT") for each case, and exits 0 when each
-result was spoken in full, 1 otherwise. Stops everything it started, Orca with SIGKILL.
+result was spoken in full and once, with what Enter copied and the hint of the focused result,
+1 otherwise. Stops everything it started, Orca with SIGKILL.
 
 Orca names itself "orca", kills every process of the user with that name when started with
 --replace, and will not start while another runs. This Orca takes a name of its own and looks
@@ -51,12 +53,26 @@ orca["setProcessName"] = own_name
 orca["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 """
-# The entry, the keys typed into it, and the notification that must be spoken for them.
+MM_450 = "17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32"
+# The entry, the keys typed into it and the seconds between two keys, the one notification that
+# must be spoken for them, then keys pressed once it was (Enter, Tab) and what Orca must speak
+# for those, in order.
 EXPECTED = [
-    ("Pouces", "1.3/8", "34.925 mm"),
-    ("Millimètres", "25,4", "1 po"),
-    ("Millimètres", "10", "0.393701 po, ≈ 25/64 po, 0.078 mm de moins"),
+    ("Pouces", "1.3/8", 0.15, "34.925 mm", "", []),
+    ("Millimètres", "25,4", 0.15, "1 po", "", []),
+    ("Millimètres", "10", 0.15, "0.393701 po, ≈ 25/64 po, 0.078 mm de moins", "", []),
+    ("Millimètres", "450", 0.15, MM_450, "", []),
+    ("Millimètres", "450", 0.30, MM_450, "", []),
+    # Enter says what it copied; Tab then reaches the millimetre result and the inch result,
+    # read with its hint.
+    ("Millimètres", "450", 0.40, MM_450, "\r\t\t",
+     ["notification Copié : 17.716535", "Pouces, résultat",
+      "= 1' 5.716535\"\n"
+      "≈ 17 11/16 po (1' 5 11/16\") au 1/16 près, 0.738 mm de moins\n"
+      "≈ 17 23/32 po (1' 5 23/32\") au 1/32 et 1/64 près, 0.056 mm de plus"]),
+    ("Pouces", "1 3/8", 0.40, "34.925 mm", "", []),
 ]
+KEYSYMS = {"\r": 0xFF0D, "\t": 0xFF09}
 
 
 def wait_for(what, found):
@@ -73,7 +89,9 @@ def spoken(log, start):
     with open(log, "rb") as file:
         file.seek(start)
         text = file.read().decode(errors="replace")
-    return re.findall(r"SPEECH OUTPUT: '([^']*)'", text)
+    # A text may hold quotes of its own (7' 6"): it ends at the quote that Orca's voice settings
+    # or the end of its last line follow.
+    return re.findall(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)", text, re.S | re.M)
 
 
 def running(desktop, pid):
@@ -82,7 +100,8 @@ def running(desktop, pid):
 
 def type_keys(keys, gap_s):
     for key in keys:
-        pyatspi.Registry.generateKeyboardEvent(ord(key), None, pyatspi.KEY_SYM)
+        pyatspi.Registry.generateKeyboardEvent(KEYSYMS.get(key, ord(key)), None,
+                                               pyatspi.KEY_SYM)
         time.sleep(gap_s)
 
 
@@ -101,8 +120,9 @@ def stop(process, sig=signal.SIGTERM):
         process.wait()
 
 
-def listen(desktop, program, env, log, entry, keys):
-    """What Orca spoke while `keys` were typed into `entry` of a fresh program."""
+def listen(desktop, program, env, log, entry, keys, gap_s, then):
+    """What Orca spoke while `keys` were typed into `entry` of a fresh program, `gap_s` apart,
+    and then while the keys `then` were pressed: two lists of lines."""
     start = log.stat().st_size
     converter = subprocess.Popen([program], env=env)
     try:
@@ -111,12 +131,15 @@ def listen(desktop, program, env, log, entry, keys):
         if entry != "Pouces":
             focus(desktop, converter.pid, entry)
             time.sleep(1)
-        # At a brisk typist's pace, which the announcement lets finish before it speaks.
-        type_keys(keys, 0.15)
+        type_keys(keys, gap_s)
         time.sleep(3)
+        typed = spoken(log, start)
+        after = log.stat().st_size
+        type_keys(then, 0.5)
+        time.sleep(3 if then else 0)
     finally:
         stop(converter)
-    return spoken(log, start)
+    return typed, spoken(log, after)
 
 
 def main():
@@ -136,6 +159,10 @@ def main():
         other_orca = subprocess.Popen([str(other), "600"])
         desktop = pyatspi.Registry.getDesktop(0)
         orca = None
+        # A window manager, which makes the converter's window the active one: Orca presents
+        # the focus, and keys, of the active window alone.
+        manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
         try:
             with open(log.with_name("orca-output.log"), "w") as output:
                 orca = subprocess.Popen([sys.executable, "-c", ORCA, str(log), NAME], env=env,
@@ -146,19 +173,30 @@ def main():
                 print(f"orca_speech: Orca runs as {name!r}, not {NAME!r}", file=sys.stderr)
                 return 1
             time.sleep(2)
-            for entry, keys, result in EXPECTED:
-                lines = listen(desktop, program, env, log, entry, keys)
-                print(f"{keys} typed in {entry}:")
-                for line in lines:
+            for entry, keys, gap_s, result, then, heard in EXPECTED:
+                typed, later = listen(desktop, program, env, log, entry, keys, gap_s, then)
+                print(f"{keys} typed in {entry}, {gap_s * 1000:.0f} ms a key:")
+                for line in typed:
                     print(f"  SPEECH OUTPUT: '{line}'")
-                if not any(line.startswith(f"notification {result}") for line in lines):
-                    missing.append(result)
+                told = [line for line in typed if line.startswith("notification ")]
+                if len(told) != 1 or not told[0].startswith(f"notification {result}"):
+                    missing.append(f"{result} once at {gap_s * 1000:.0f} ms a key")
+                if then:
+                    print(f"then {then!r}:")
+                    for line in later:
+                        print(f"  SPEECH OUTPUT: '{line}'")
+                    # Orca's log indents the lines of a text of several.
+                    rest = iter(" ".join(line.split()) for line in later)
+                    for text in heard:
+                        if not any(line.startswith(" ".join(text.split())) for line in rest):
+                            missing.append(text)
         except TimeoutError as error:
             failure = error
         finally:
             if orca is not None:
                 # Idle, Orca would act on SIGTERM only at its next accessibility event.
                 stop(orca, signal.SIGKILL)
+            stop(manager)
             other_alive = other_orca.poll() is None
             stop(other_orca, signal.SIGKILL)
     print(f"Orca's debug log: {log}")
@@ -171,7 +209,8 @@ def main():
     if missing:
         print(f"orca_speech: not spoken: {missing}", file=sys.stderr)
         return 1
-    print("orca_speech: every result was spoken in full, by one Orca that left the other be")
+    print("orca_speech: every result was spoken in full and once, with what Enter copied and the "
+          "hint of the focused result, by one Orca that left the other be")
     return 0
 
 

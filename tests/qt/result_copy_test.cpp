@@ -108,9 +108,9 @@ private slots:
         QTest::newRow("grouped millimetres") << "Text1"
                                              << "40.02"
                                              << "1016.508";
-        QTest::newRow("fraction") << "Text2"
-                                  << "34.925"
-                                  << "1.3/8";
+        QTest::newRow("fraction as its exact decimal") << "Text2"
+                                                       << "34.925"
+                                                       << "1.375";
         QTest::newRow("no result") << "Text2"
                                    << "1e400"
                                    << "before";
