@@ -1,6 +1,6 @@
 #include "announcer.h"
 
-#include "words/announcement.h"
+#include "wide_text.h"
 
 #include <oleauto.h>
 #include <string_view>
@@ -77,27 +77,33 @@ void Announcer::ReplaceRaise(Raise raise) {
 
 Announcer::Announcer(HWND window, UINT_PTR timer) : m_window(window), m_timer(timer) {}
 
-void Announcer::Announce(HWND source, std::wstring text) {
-    if (text.empty()) {
-        Cancel();
-        return;
+void Announcer::Announce(HWND source, std::string_view text) {
+    if (m_waiting.change(text)) {
+        // A whole pause again from this change on.
+        m_source = source;
+        SetTimer(m_window, m_timer, words::AnnouncementPauseMs, nullptr);
+    } else {
+        KillTimer(m_window, m_timer);
     }
-    m_source = source;
-    m_pending = std::move(text);
-    SetTimer(m_window, m_timer, words::AnnouncementPauseMs, nullptr);
 }
 
 void Announcer::Cancel() {
     KillTimer(m_window, m_timer);
-    m_pending.clear();
+    m_waiting.cancel();
+}
+
+void Announcer::AnnounceCopy(HWND source, std::string_view copiedSpoken) {
+    KillTimer(m_window, m_timer);
+    const std::string text = m_waiting.takeWithCopy(copiedSpoken);
+    if (!text.empty()) {
+        raiseNow(source, Wide(text));
+    }
 }
 
 void Announcer::OnTimer() {
     KillTimer(m_window, m_timer);
-    if (m_pending.empty()) {
-        return;
+    const std::string text = m_waiting.take();
+    if (!text.empty()) {
+        raiseNow(m_source, Wide(text));
     }
-    const std::wstring text = std::move(m_pending);
-    m_pending.clear();
-    raiseNow(m_source, text);
 }

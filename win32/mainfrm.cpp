@@ -18,7 +18,7 @@ constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD ExStyle = 0;
 
 // The result boxes' menu commands.
-enum : UINT { MenuCopy = 1, MenuSelectAll, MenuSixtyFourth };
+enum : UINT { MenuCopy = 1, MenuSelectAll, MenuSixtyFourth, MenuFeetAndInches };
 
 // Sent to the window by a box that assistive technology asks for its accessible object.
 constexpr UINT AccessibleAsked = WM_APP + 1;
@@ -367,7 +367,7 @@ void Mainfrm::Text1_Change() {
         return;
     }
     ShowResult(m_text3, column.result);
-    m_announcer->Announce(m_text3, Wide(column.spoken));
+    m_announcer->Announce(m_text3, column.spoken);
 }
 
 void Mainfrm::Text2_Change() {
@@ -376,7 +376,9 @@ void Mainfrm::Text2_Change() {
     ShowHint(column.hint);
     m_sixtyFourth = Wide(column.sixtyFourth);
     m_sixtyFourthMenu = Wide(column.sixtyFourthMenu);
-    m_announcer->Announce(m_text4, Wide(column.spoken));
+    m_feetAndInches = Wide(column.feetAndInches);
+    m_feetAndInchesMenu = Wide(column.feetAndInchesMenu);
+    m_announcer->Announce(m_text4, column.spoken);
 }
 
 void Mainfrm::ShowHint(const std::string& hint) {
@@ -399,12 +401,14 @@ void Mainfrm::Text1_Return() {
     const words::InchColumn column = words::ReadInchEntry(Utf8(TextOf(m_text1)));
     SelectAll(m_text1);
     CopyToClipboard(m_window, Wide(column.copied));
+    m_announcer->AnnounceCopy(m_text3, column.copiedSpoken);
 }
 
 void Mainfrm::Text2_Return() {
     const words::MmColumn column = words::ReadMmEntry(Utf8(TextOf(m_text2)));
     SelectAll(m_text2);
     CopyToClipboard(m_window, Wide(column.copied));
+    m_announcer->AnnounceCopy(m_text4, column.copiedSpoken);
 }
 
 void Mainfrm::ReportFormatError() {
@@ -428,6 +432,9 @@ void Mainfrm::ShowResultMenu(HWND box, LPARAM where) {
         AppendMenuW(menu, available(!m_sixtyFourth.empty()), MenuSixtyFourth,
                     m_sixtyFourthMenu.empty() ? Wide(words::CopySixtyFourth).c_str()
                                               : m_sixtyFourthMenu.c_str());
+        AppendMenuW(menu, available(!m_feetAndInches.empty()), MenuFeetAndInches,
+                    m_feetAndInchesMenu.empty() ? Wide(words::CopyFeetAndInches).c_str()
+                                                : m_feetAndInchesMenu.c_str());
     }
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
     if (where == -1) {
@@ -449,6 +456,9 @@ void Mainfrm::ShowResultMenu(HWND box, LPARAM where) {
         break;
     case MenuSixtyFourth:
         CopyToClipboard(m_window, m_sixtyFourth);
+        break;
+    case MenuFeetAndInches:
+        CopyToClipboard(m_window, m_feetAndInches);
         break;
     }
 }

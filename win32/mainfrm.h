@@ -65,4 +65,6 @@ private:
     std::wstring m_hint;
     std::wstring m_sixtyFourth;     // what the inch result's menu copies, empty when disabled
     std::wstring m_sixtyFourthMenu; // and that menu entry's text
+    std::wstring m_feetAndInches;   // what it copies in feet and inches, empty when disabled
+    std::wstring m_feetAndInchesMenu;
 };

@@ -233,7 +233,7 @@ struct EnterCase {
 TEST_F(MainfrmTest, enter_copies_the_result_and_selects_the_entry) {
     const EnterCase cases[] = {
         {Text1, L"1.3/8", L"34.925"}, {Text1, L"40.02", L"1016.508"}, // without the group blank
-        {Text2, L"34.925", L"1.3/8"}, {Text2, L"10", L"0.393701"},
+        {Text2, L"34.925", L"1.375"}, {Text2, L"10", L"0.393701"},    // a fraction as its decimal
         {Text1, L"abc", nullptr},     {Text2, L"", nullptr},
     };
     constexpr LPARAM Keypad = 1 | (1 << 24); // the keypad's Enter is an extended key
@@ -345,6 +345,20 @@ TEST_F(MainfrmTest, the_result_is_announced_once_typing_pauses) {
     closer.Seen();
     EndPause();
     EXPECT_EQ(2u, announced.size());
+}
+
+TEST_F(MainfrmTest, enter_says_at_once_what_it_copied) {
+    Type(text1, L"1.3/8");
+    Press(text1, VK_RETURN);
+    ASSERT_EQ(1u, announced.size()) << "the result waiting, then the copy, at once";
+    EXPECT_EQ(L"34.925 mm. Copi\u00e9 : 34.925", announced[0].text);
+    EndPause();
+    EXPECT_EQ(1u, announced.size()) << "the result is not said again";
+    // Nothing copied, nothing said.
+    SetFocus(text2);
+    SetWindowTextW(text2, L"");
+    Press(text2, VK_RETURN);
+    EXPECT_EQ(1u, announced.size());
 }
 
 TEST_F(MainfrmTest, the_announcement_waits_for_the_real_timer) {
@@ -462,8 +476,10 @@ TEST_F(MainfrmTest, screen_readers_find_each_control_by_its_name) {
         GTEST_SKIP() << "no Dynamic Annotation here";
     }
     const std::pair<HWND, const wchar_t*> names[] = {
-        {window, L"Convertisseur mm <> in"}, {text1, L"Pouces"},
-        {text2, L"Millim\u00e8tres"},        {text3, L"Millim\u00e8tres, r\u00e9sultat"},
+        {window, L"Convertisseur millim\u00e8tres pouces"},
+        {text1, L"Pouces"},
+        {text2, L"Millim\u00e8tres"},
+        {text3, L"Millim\u00e8tres, r\u00e9sultat"},
         {text4, L"Pouces, r\u00e9sultat"},
     };
     for (const auto& [control, name] : names) {
