@@ -56,6 +56,10 @@ inline constexpr std::string_view CopyInchResult = "Copier le résultat en pouce
 /// Said once Enter has copied a result, before the copied text.
 inline constexpr std::string_view Copied = "Copié : ";
 
+/// The window's system-menu entry that keeps it over every other window, where the window
+/// system offers none (Windows).
+inline constexpr std::string_view AlwaysOnTop = "Toujours au premier plan";
+
 /// The units after a spoken result.
 inline constexpr std::string_view MmUnit = " mm";
 inline constexpr std::string_view InchUnit = " po";
