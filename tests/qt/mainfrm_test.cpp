@@ -606,7 +606,8 @@ private slots:
         QTest::newRow("a length of feet ending with its feet and inches")
             << "Text2"
             << "847,725" << QStringList{"33 3/8 po, soit 2 pieds 9 pouces 3/8"} << QList<int>{};
-        const QStringList mm450{"17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32"};
+        const QStringList mm450{
+            "17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32"};
         QTest::newRow("150 ms a key") << "Text2"
                                       << "450" << mm450 << QList<int>{150, 150};
         QTest::newRow("300 ms a key") << "Text2"
