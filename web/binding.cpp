@@ -31,14 +31,14 @@ std::string entry;
 words::InchColumn inchColumn;
 words::MmColumn mmColumn;
 std::array<Pair, 5> inchTable;
-std::array<Pair, 7> mmTable;
+std::array<Pair, 9> mmTable;
 // The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
 words::Announcement announcement;
 std::string announced;
 Pair announcedPair;
 
 // Each fixed text with its name in words/texts.h, so that the page is built from them.
-constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
+constexpr std::array<std::array<std::string_view, 2>, 24> Texts = {{
     {"WindowTitle", words::WindowTitle},
     {"WindowName", words::WindowName},
     {"Title", words::Title},
@@ -57,6 +57,7 @@ constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
     {"ErrorPrompt", words::ErrorPrompt},
     {"Copy", words::Copy},
     {"CopySixtyFourth", words::CopySixtyFourth},
+    {"CopyFeetAndInches", words::CopyFeetAndInches},
     {"CopyMmResult", words::CopyMmResult},
     {"CopyInchResult", words::CopyInchResult},
     {"Copied", words::Copied},
@@ -83,13 +84,14 @@ EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
 }
 
 /// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
-/// sixtyFourthMenu.
+/// sixtyFourthMenu, feetAndInches, feetAndInchesMenu.
 EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
     mmColumn = words::ReadMmEntry(std::string_view{entry}.substr(0, size));
     mmTable = {Words(mmColumn.result),         Words(mmColumn.hint),
                Words(mmColumn.spoken),         Words(mmColumn.copied),
                Words(mmColumn.copiedSpoken),   Words(mmColumn.sixtyFourth),
-               Words(mmColumn.sixtyFourthMenu)};
+               Words(mmColumn.sixtyFourthMenu), Words(mmColumn.feetAndInches),
+               Words(mmColumn.feetAndInchesMenu)};
     return mmTable.data();
 }
 

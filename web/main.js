@@ -12,13 +12,14 @@ const inchError = byId('inch-error');
 const nearest = byId('nearest');
 const hint = byId('hint');
 const copySixtyFourth = byId('copy-sixty-fourth');
+const copyFeetAndInches = byId('copy-feet-and-inches');
 const announcer = byId('announcer');
 
 let engine = null;
 let texts = null;
 // What each entry gave last, for copying it.
 let inchColumn = { copied: '' };
-let mmColumn = { copied: '', sixtyFourth: '' };
+let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '' };
 let announcement = 0;
 
 // Writes only what changed: a key that leaves the hint as it was costs no layout.
@@ -89,6 +90,7 @@ function convertMm(speak) {
   show(hint, 'textContent', column.hint);
   show(nearest, 'hidden', column.hint === '');
   show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
+  show(copyFeetAndInches, 'disabled', column.feetAndInches === '');
   if (speak) {
     changed('mm');
   }
@@ -161,10 +163,15 @@ onEnter(inch, 'inch', () => inchColumn);
 onEnter(mm, 'mm', () => mmColumn);
 byId('copy-mm').addEventListener('click', () => copyResult('inch', () => inchColumn));
 byId('copy-inch').addEventListener('click', () => copyResult('mm', () => mmColumn));
-// The nearest 1/64, as the desktop's menu copies it, said as a copy is.
+// The nearest 1/64, alone or in feet and inches, as the desktop's menu copies it, said as a copy
+// is.
 copySixtyFourth.addEventListener('click', () => {
   const fraction = mmColumn.sixtyFourth;
   copy(fraction, () => texts.Copied + fraction);
+});
+copyFeetAndInches.addEventListener('click', () => {
+  const length = mmColumn.feetAndInches;
+  copy(length, () => texts.Copied + length);
 });
 
 // A link opens converted: ?po=...&mm=...
