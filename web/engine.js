@@ -117,11 +117,26 @@ export async function loadEngine(source) {
     return text(words[address / 4], words[address / 4 + 1]);
   };
 
-  // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit.
+  // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit. An
+  // entry is mostly short and ASCII, written byte by byte, which costs less than an encoder's
+  // call.
   const write = (entry) => {
     const room = entry.length * 3;
     const address = calls.convertisseur_entry(room);
     view();
+    if (entry.length <= 64) {
+      let at = 0;
+      for (; at < entry.length; ++at) {
+        const unit = entry.charCodeAt(at);
+        if (unit >= 0x80) {
+          break;
+        }
+        bytes[address + at] = unit;
+      }
+      if (at === entry.length) {
+        return at;
+      }
+    }
     return encoder.encodeInto(entry, bytes.subarray(address, address + room)).written;
   };
 
