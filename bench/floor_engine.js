@@ -23,7 +23,7 @@ export async function loadEngine() {
       const result = inches(entry);
       latest.mm = result;
       return { result, hint: '', spoken: result, copied: result, copiedSpoken: result,
-               sixtyFourth: '', sixtyFourthMenu: '' };
+               sixtyFourth: '', sixtyFourthMenu: '', feetAndInches: '', feetAndInchesMenu: '' };
     },
     announcement: {
       change(entry) {

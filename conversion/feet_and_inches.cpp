@@ -109,13 +109,18 @@ std::optional<FeetAndInches> SplitIntoFeet(std::string_view inchResult) {
 }
 
 std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry) {
+    return FeetAndInchesOf(millimetreEntry, MmToInch(millimetreEntry));
+}
+
+std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry,
+                                            std::string_view inchResult) {
     std::string mended;
     const auto length =
         ReadExactLength(NormaliseEntry(millimetreEntry, Column::Millimetres, mended));
     if (!length || length->sixteenths < SixteenthsPerFoot) {
         return std::nullopt;
     }
-    const auto shown = SplitIntoFeet(MmToInch(millimetreEntry));
+    const auto shown = SplitIntoFeet(inchResult);
     if (!shown) {
         return std::nullopt;
     }

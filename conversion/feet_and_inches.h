@@ -46,4 +46,8 @@ struct LengthInFeet {
 /// at most 2^53 inches in magnitude and whose inch result is not empty; no value otherwise.
 std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry);
 
+/// The same, for a caller that already has the entry's inch result (MmToInch of the entry).
+std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry,
+                                            std::string_view inchResult);
+
 } // namespace conversion

@@ -5,7 +5,6 @@
 #include "normalise.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
@@ -39,15 +38,20 @@ std::string FractionText(bool negative, std::uint64_t sixtyFourths) {
     return text;
 }
 
-// A gap in thousandths of a millimetre: "-0.078", "+0.047", "0.000".
+// A gap in thousandths of a millimetre: "-0.078", "+0.047", "0.000". Written by hand: a keystroke
+// writes up to three, and printf would cost more than the rest of the line.
 std::string GapText(std::int64_t thousandths) {
     if (thousandths == 0) {
         return "0.000";
     }
-    const long long magnitude = std::abs(thousandths);
-    char text[32];
-    std::snprintf(text, sizeof text, "%c%lld.%03lld", thousandths < 0 ? '-' : '+', magnitude / 1000,
-                  magnitude % 1000);
+    const std::uint64_t magnitude =
+        static_cast<std::uint64_t>(thousandths < 0 ? -thousandths : thousandths);
+    std::string text(1, thousandths < 0 ? '-' : '+');
+    text.append(std::to_string(magnitude / 1000)).push_back('.');
+    const auto below = static_cast<unsigned>(magnitude % 1000);
+    text += static_cast<char>('0' + below / 100);
+    text += static_cast<char>('0' + below / 10 % 10);
+    text += static_cast<char>('0' + below % 10);
     return text;
 }
 
@@ -61,6 +65,11 @@ std::int64_t RoundToThousandths(std::int64_t units) {
 } // namespace
 
 std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) {
+    return NearestFractions(millimetreEntry, MmToInch(millimetreEntry));
+}
+
+std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry,
+                                              std::string_view inchResult) {
     std::string mended;
     const auto length =
         ReadExactLength(NormaliseEntry(millimetreEntry, Column::Millimetres, mended));
@@ -102,8 +111,7 @@ std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) 
     if (!anyGap) {
         return {};
     }
-    const std::string shown = MmToInch(millimetreEntry);
-    if (shown.empty() || shown.find('/') != std::string::npos) {
+    if (inchResult.empty() || inchResult.find('/') != std::string_view::npos) {
         return {};
     }
     return lines;

@@ -33,4 +33,8 @@ struct NearestFraction {
 /// the length is beyond 2^53 inches in magnitude.
 std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry);
 
+/// The same, for a caller that already has the entry's inch result (MmToInch of the entry).
+std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry,
+                                              std::string_view inchResult);
+
 } // namespace conversion

@@ -61,6 +61,33 @@ bool SameWord(std::string_view word, std::string_view spelling) {
     return true;
 }
 
+// Every spelling of every unit, in the order of the table, with whether it is a word: a mark is
+// read on each keystroke, and the table is fixed.
+struct Spelling {
+    const Unit* unit;
+    std::string_view text;
+    bool word;
+};
+
+constexpr std::size_t SpellingCount = [] {
+    std::size_t count = 0;
+    for (const Unit& unit : Units) {
+        ForEachSpelling(unit, [&](std::string_view) { ++count; });
+    }
+    return count;
+}();
+
+constexpr std::array<Spelling, SpellingCount> Spellings = [] {
+    std::array<Spelling, SpellingCount> spellings{};
+    std::size_t at = 0;
+    for (const Unit& unit : Units) {
+        ForEachSpelling(unit, [&](std::string_view spelling) {
+            spellings[at++] = {&unit, spelling, IsWord(spelling)};
+        });
+    }
+    return spellings;
+}();
+
 } // namespace
 
 std::optional<UnitMark> UnitMarkAt(std::string_view text) {
@@ -69,19 +96,18 @@ std::optional<UnitMark> UnitMarkAt(std::string_view text) {
     }
     const std::size_t word = WordLength(text);
     std::optional<UnitMark> found;
-    for (const Unit& unit : Units) {
-        ForEachSpelling(unit, [&](std::string_view spelling) {
-            if (IsWord(spelling)) {
-                // Words are whole: at most one spelling is the word.
-                if (SameWord(text.substr(0, word), spelling)) {
-                    const bool point = text.substr(word).starts_with('.');
-                    found = UnitMark{&unit, word + (point ? 1 : 0)};
-                }
-            } else if (text.starts_with(spelling) && (!found || spelling.size() > found->length)) {
-                // The longest symbol: '' is an inch mark before ' is a foot mark.
-                found = UnitMark{&unit, spelling.size()};
+    for (const Spelling& spelling : Spellings) {
+        if (spelling.word) {
+            // Words are whole: at most one spelling is the word.
+            if (SameWord(text.substr(0, word), spelling.text)) {
+                const bool point = text.substr(word).starts_with('.');
+                found = UnitMark{spelling.unit, word + (point ? 1 : 0)};
             }
-        });
+        } else if (text.starts_with(spelling.text) &&
+                   (!found || spelling.text.size() > found->length)) {
+            // The longest symbol: '' is an inch mark before ' is a foot mark.
+            found = UnitMark{spelling.unit, spelling.text.size()};
+        }
     }
     return found;
 }

@@ -11,6 +11,7 @@
 #include "words/column.h"
 #include "words/texts.h"
 
+#include <__verbose_abort>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,14 +32,14 @@ std::string entry;
 words::InchColumn inchColumn;
 words::MmColumn mmColumn;
 std::array<Pair, 5> inchTable;
-std::array<Pair, 7> mmTable;
+std::array<Pair, 9> mmTable;
 // The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
 words::Announcement announcement;
 std::string announced;
 Pair announcedPair;
 
 // Each fixed text with its name in words/texts.h, so that the page is built from them.
-constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
+constexpr std::array<std::array<std::string_view, 2>, 24> Texts = {{
     {"WindowTitle", words::WindowTitle},
     {"WindowName", words::WindowName},
     {"Title", words::Title},
@@ -57,6 +58,7 @@ constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
     {"ErrorPrompt", words::ErrorPrompt},
     {"Copy", words::Copy},
     {"CopySixtyFourth", words::CopySixtyFourth},
+    {"CopyFeetAndInches", words::CopyFeetAndInches},
     {"CopyMmResult", words::CopyMmResult},
     {"CopyInchResult", words::CopyInchResult},
     {"Copied", words::Copied},
@@ -66,6 +68,21 @@ constexpr std::array<std::array<std::string_view, 2>, 23> Texts = {{
 std::array<std::array<Pair, 2>, Texts.size()> textTable;
 
 } // namespace
+
+// Where the standard library stops the module on a broken invariant or a failed allocation: its
+// own versions print a message first, which brings printf into the module (a twentieth of its
+// size), and the page has nowhere to print it, as engine.js answers every WASI call as
+// unsupported. The module stops all the same. libc++ lets a program replace the first; the second
+// is libc++abi's, replaced the same way by being defined here, before the library is searched.
+_LIBCPP_BEGIN_NAMESPACE_STD
+void __libcpp_verbose_abort(const char*, ...) {
+    __builtin_trap();
+}
+_LIBCPP_END_NAMESPACE_STD
+
+extern "C" [[noreturn]] void abort_message(const char*, ...) {
+    __builtin_trap();
+}
 
 /// A buffer of `size` bytes for the next entry.
 EXPORT(convertisseur_entry) char* Entry(std::uint32_t size) {
@@ -83,13 +100,14 @@ EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
 }
 
 /// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
-/// sixtyFourthMenu.
+/// sixtyFourthMenu, feetAndInches, feetAndInchesMenu.
 EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
     mmColumn = words::ReadMmEntry(std::string_view{entry}.substr(0, size));
-    mmTable = {Words(mmColumn.result),         Words(mmColumn.hint),
-               Words(mmColumn.spoken),         Words(mmColumn.copied),
-               Words(mmColumn.copiedSpoken),   Words(mmColumn.sixtyFourth),
-               Words(mmColumn.sixtyFourthMenu)};
+    mmTable = {Words(mmColumn.result),           Words(mmColumn.hint),
+               Words(mmColumn.spoken),           Words(mmColumn.copied),
+               Words(mmColumn.copiedSpoken),     Words(mmColumn.sixtyFourth),
+               Words(mmColumn.sixtyFourthMenu),  Words(mmColumn.feetAndInches),
+               Words(mmColumn.feetAndInchesMenu)};
     return mmTable.data();
 }
 

@@ -13,7 +13,7 @@ const ENOSYS = 52;
 
 const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied', 'copiedSpoken'];
 const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyFourth',
-                   'sixtyFourthMenu'];
+                   'sixtyFourthMenu', 'feetAndInches', 'feetAndInchesMenu'];
 
 function wasiStubs(module) {
   const stubs = {};
@@ -37,9 +37,10 @@ async function compile(address) {
 
 /**
  * The engine, from the module's address (the page) or from the module compiled (node).
- * readInch(entry) gives { rejected, result, spoken, copied }; readMm(entry) gives { result, hint,
- * spoken, copied, sixtyFourth, sixtyFourthMenu }, each readable until the next call of its kind; texts() gives the fixed texts by name, and
- * announcementPauseMs the pause before a result is spoken.
+ * readInch(entry) gives { rejected, result, spoken, copied, copiedSpoken }; readMm(entry) gives
+ * { result, hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches,
+ * feetAndInchesMenu }, each readable until the next call of its kind; texts() gives the fixed
+ * texts by name, and announcementPauseMs the pause before a result is spoken.
  */
 export async function loadEngine(source) {
   const module = source instanceof WebAssembly.Module ? source : await compile(source);
@@ -116,11 +117,26 @@ export async function loadEngine(source) {
     return text(words[address / 4], words[address / 4 + 1]);
   };
 
-  // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit.
+  // The entry straight into the module's buffer: at most three bytes for each UTF-16 unit. An
+  // entry is mostly short and ASCII, written byte by byte, which costs less than an encoder's
+  // call.
   const write = (entry) => {
     const room = entry.length * 3;
     const address = calls.convertisseur_entry(room);
     view();
+    if (entry.length <= 64) {
+      let at = 0;
+      for (; at < entry.length; ++at) {
+        const unit = entry.charCodeAt(at);
+        if (unit >= 0x80) {
+          break;
+        }
+        bytes[address + at] = unit;
+      }
+      if (at === entry.length) {
+        return at;
+      }
+    }
     return encoder.encodeInto(entry, bytes.subarray(address, address + room)).written;
   };
 

@@ -10,21 +10,32 @@ const mmResult = byId('mm-result');
 const inchResult = byId('inch-result');
 const inchError = byId('inch-error');
 const nearest = byId('nearest');
-const hint = byId('hint');
+// The hint's one text node, whose text changes in place: cheaper than a new node each time.
+const hint = byId('hint').appendChild(document.createTextNode(''));
 const copySixtyFourth = byId('copy-sixty-fourth');
+const copyFeetAndInches = byId('copy-feet-and-inches');
 const announcer = byId('announcer');
 
 let engine = null;
 let texts = null;
 // What each entry gave last, for copying it.
 let inchColumn = { copied: '' };
-let mmColumn = { copied: '', sixtyFourth: '' };
+let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '' };
 let announcement = 0;
 
-// Writes only what changed: a key that leaves the hint as it was costs no layout.
+// Writes only what changed: a key that leaves the hint as it was costs no layout. What each
+// element was given is remembered, as reading it back (the hint's text above all) costs more than
+// the comparison; only this page writes them.
+const written = new Map();
 function show(element, property, value) {
-  if (element[property] !== value) {
+  let given = written.get(element);
+  if (given === undefined) {
+    given = {};
+    written.set(element, given);
+  }
+  if (given[property] !== value) {
     element[property] = value;
+    given[property] = value;
   }
 }
 
@@ -86,9 +97,10 @@ function convertMm(speak) {
   const column = engine.readMm(mm.value);
   mmColumn = column;
   show(inchResult, 'value', column.result);
-  show(hint, 'textContent', column.hint);
+  show(hint, 'data', column.hint);
   show(nearest, 'hidden', column.hint === '');
   show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
+  show(copyFeetAndInches, 'disabled', column.feetAndInches === '');
   if (speak) {
     changed('mm');
   }
@@ -161,10 +173,15 @@ onEnter(inch, 'inch', () => inchColumn);
 onEnter(mm, 'mm', () => mmColumn);
 byId('copy-mm').addEventListener('click', () => copyResult('inch', () => inchColumn));
 byId('copy-inch').addEventListener('click', () => copyResult('mm', () => mmColumn));
-// The nearest 1/64, as the desktop's menu copies it, said as a copy is.
+// The nearest 1/64, alone or in feet and inches, as the desktop's menu copies it, said as a copy
+// is.
 copySixtyFourth.addEventListener('click', () => {
   const fraction = mmColumn.sixtyFourth;
   copy(fraction, () => texts.Copied + fraction);
+});
+copyFeetAndInches.addEventListener('click', () => {
+  const length = mmColumn.feetAndInches;
+  copy(length, () => texts.Copied + length);
 });
 
 // A link opens converted: ?po=...&mm=...

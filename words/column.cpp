@@ -58,8 +58,8 @@ InchColumn ReadInchEntry(std::string_view entry) {
 MmColumn ReadMmEntry(std::string_view entry) {
     MmColumn column;
     column.result = conversion::MmToInch(entry);
-    const auto hint = conversion::NearestFractions(entry);
-    const auto feet = conversion::FeetAndInchesOf(entry);
+    const auto hint = conversion::NearestFractions(entry, column.result);
+    const auto feet = conversion::FeetAndInchesOf(entry, column.result);
     column.hint = HintText(hint, feet);
     column.spoken = Spoken(column.result, InchUnit);
     if (!column.spoken.empty()) {

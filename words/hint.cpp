@@ -12,24 +12,26 @@ namespace {
 constexpr int Finest = 64;
 
 // "0.078 mm de moins" for a fraction below the length, "0.047 mm de plus" above it, and
-// "0.000 mm d’écart" for a gap that rounds to nothing.
-std::string GapWords(const std::string& gap) {
+// "0.000 mm d’écart" for a gap that rounds to nothing; appended to `text`, as the hint is
+// written on every keystroke.
+void AppendGapWords(std::string& text, std::string_view gap) {
     if (gap.empty() || (gap.front() != '-' && gap.front() != '+')) {
-        return gap + " mm d’écart";
+        text.append(gap).append(" mm d’écart");
+        return;
     }
-    return gap.substr(1) + (gap.front() == '-' ? " mm de moins" : " mm de plus");
+    text.append(gap.substr(1)).append(gap.front() == '-' ? " mm de moins" : " mm de plus");
 }
 
 // "au 1/64 près", "au 1/32 et 1/64 près", "au 1/16, 1/32 et 1/64 près".
-std::string PrecisionWords(const std::vector<int>& precisions) {
-    std::string words = "au ";
+void AppendPrecisionWords(std::string& text, const std::vector<int>& precisions) {
+    text += "au ";
     for (std::size_t i = 0; i < precisions.size(); ++i) {
         if (i > 0) {
-            words += i + 1 == precisions.size() ? " et " : ", ";
+            text += i + 1 == precisions.size() ? " et " : ", ";
         }
-        words += "1/" + std::to_string(precisions[i]);
+        text.append("1/").append(std::to_string(precisions[i]));
     }
-    return words + " près";
+    text += " près";
 }
 
 const conversion::NearestFraction*
@@ -46,17 +48,19 @@ std::string HintText(const std::vector<conversion::NearestFraction>& hint,
                      const std::optional<conversion::LengthInFeet>& feet) {
     std::string text;
     if (feet) {
-        text = "= " + FeetText(feet->shown);
+        text.append("= ").append(FeetText(feet->shown));
     }
     for (const conversion::NearestFraction& line : hint) {
         if (!text.empty()) {
             text += '\n';
         }
-        text += "≈ " + WrittenFraction(line.fraction) + " po ";
+        text.append("≈ ").append(WrittenFraction(line.fraction)).append(" po ");
         if (feet) {
-            text += "(" + FeetText(line.feet) + ") ";
+            text.append("(").append(FeetText(line.feet)).append(") ");
         }
-        text += PrecisionWords(line.precisions) + ", " + GapWords(line.gap);
+        AppendPrecisionWords(text, line.precisions);
+        text += ", ";
+        AppendGapWords(text, line.gap);
     }
     return text;
 }
@@ -68,9 +72,13 @@ std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& h
 
 std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr
-               ? std::string{}
-               : ", ≈ " + WrittenFraction(line->fraction) + " po, " + GapWords(line->gap);
+    if (line == nullptr) {
+        return {};
+    }
+    std::string text = ", ≈ ";
+    text.append(WrittenFraction(line->fraction)).append(" po, ");
+    AppendGapWords(text, line->gap);
+    return text;
 }
 
 std::string SpokenFeetAndInches(const std::optional<conversion::LengthInFeet>& feet) {

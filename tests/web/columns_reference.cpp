@@ -1,7 +1,8 @@
 // Reads entries separated by NUL bytes on standard input and writes, for each, the texts of both
 // of its columns as the page's module gives them (web/binding.cpp), each ended by a NUL byte:
 // rejected ("1" or empty), result, spoken, copied, copiedSpoken of the inch column, then result,
-// hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu of the millimetre column.
+// hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches,
+// feetAndInchesMenu of the millimetre column.
 
 #include "words/column.h"
 
@@ -29,6 +30,8 @@ int main() {
         put(mm.copiedSpoken);
         put(mm.sixtyFourth);
         put(mm.sixtyFourthMenu);
+        put(mm.feetAndInches);
+        put(mm.feetAndInchesMenu);
     }
     std::cout << out;
     return 0;

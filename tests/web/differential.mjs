@@ -69,7 +69,7 @@ while (entries.length < count) {
   }
 }
 
-// The native engine's texts: entries in, twelve texts each out, all separated by NUL bytes. A
+// The native engine's texts: entries in, fourteen texts each out, all separated by NUL bytes. A
 // JavaScript text holds no NUL here, and lone surrogates are written as U+FFFD on both sides.
 const input = entries.map((e) => e.replaceAll('\0', '')).join('\0') + '\0';
 const reference = spawnSync(referencePath, { input, maxBuffer: 1 << 30 });
@@ -82,14 +82,14 @@ const native = reference.stdout.toString('utf8').split('\0');
 const engine = await loadEngine(await WebAssembly.compile(fs.readFileSync(wasmPath)));
 const FIELDS = ['inch rejected', 'inch result', 'inch spoken', 'inch copied', 'inch copiedSpoken',
                 'mm result', 'mm hint', 'mm spoken', 'mm copied', 'mm copiedSpoken',
-                'mm sixtyFourth', 'mm sixtyFourthMenu'];
+                'mm sixtyFourth', 'mm sixtyFourthMenu', 'mm feetAndInches', 'mm feetAndInchesMenu'];
 let differences = 0;
 entries.forEach((text, i) => {
   const inch = engine.readInch(text.replaceAll('\0', ''));
   const mm = engine.readMm(text.replaceAll('\0', ''));
   const ours = [inch.rejected ? '1' : '', inch.result, inch.spoken, inch.copied, inch.copiedSpoken,
                 mm.result, mm.hint, mm.spoken, mm.copied, mm.copiedSpoken, mm.sixtyFourth,
-                mm.sixtyFourthMenu];
+                mm.sixtyFourthMenu, mm.feetAndInches, mm.feetAndInchesMenu];
   ours.forEach((value, field) => {
     const expected = native[i * FIELDS.length + field];
     if (value !== expected) {

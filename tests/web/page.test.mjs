@@ -135,15 +135,26 @@ const COPIES = [
     copied: '1.375', said: 'Copié : 1.375' },
   { entry: 'mm', text: '10', spoken: '0.393701 po, ≈ 25/64 po, 0.078 mm de moins',
     button: 'Copier la fraction au 1/64 la plus proche', copied: '25/64', said: 'Copié : 25/64' },
+  { entry: 'mm', text: '2300',
+    spoken: '90.551181 po, ≈ 90 35/64 po, 0.109 mm de moins, soit 7 pieds 6 pouces 35/64',
+    button: 'Copier en pieds et pouces', copied: `7' 6 35/64"`, said: `Copié : 7' 6 35/64"` },
+  // Under a foot there are no feet and inches to copy, though its nearest 1/64 is a foot.
+  { entry: 'mm', text: '304.79', spoken: '11.999606 po, ≈ 12 po, 0.010 mm de plus',
+    button: 'Copier en pieds et pouces', copied: '' },
 ];
 
-test('copies each result and the nearest 1/64 with their buttons, and says what was copied',
-     async () => {
+test('copies each result, the nearest 1/64 and its feet and inches with their buttons, and says ' +
+     'what was copied', async () => {
   const page = await open();
   for (const c of COPIES) {
     await page[c.entry].fill(c.text);
     await until(async () => (await announced(page)) === c.spoken, c.spoken);
-    await page.getByRole('button', { name: c.button, exact: true }).click();
+    const button = page.getByRole('button', { name: c.button, exact: true });
+    if (c.copied === '') {
+      assert.ok(await button.isDisabled(), `${c.button} for ${c.text}`);
+      continue;
+    }
+    await button.click();
     await until(async () => (await clipboard(page)) === c.copied, c.copied);
     await until(async () => (await announced(page)) === c.said, c.said);
   }
