@@ -38,6 +38,15 @@ std::string CopiedSpoken(std::string_view copied) {
     return copied.empty() ? std::string{} : std::string{Copied}.append(copied);
 }
 
+// A menu entry that copies `copied`, with it after the entry's words when there is one.
+std::string MenuEntry(std::string_view words, std::string_view copied) {
+    std::string entry{words};
+    if (!copied.empty()) {
+        entry.append(" : ").append(copied);
+    }
+    return entry;
+}
+
 } // namespace
 
 InchColumn ReadInchEntry(std::string_view entry) {
@@ -68,17 +77,11 @@ MmColumn ReadMmEntry(std::string_view entry) {
     column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied);
     column.sixtyFourth = NearestSixtyFourth(hint);
-    column.sixtyFourthMenu = std::string{CopySixtyFourth};
-    if (!column.sixtyFourth.empty()) {
-        column.sixtyFourthMenu.append(" : ").append(column.sixtyFourth);
-    }
+    column.sixtyFourthMenu = MenuEntry(CopySixtyFourth, column.sixtyFourth);
     if (feet) {
         column.feetAndInches = FeetText(feet->sixtyFourth);
     }
-    column.feetAndInchesMenu = std::string{CopyFeetAndInches};
-    if (!column.feetAndInches.empty()) {
-        column.feetAndInchesMenu.append(" : ").append(column.feetAndInches);
-    }
+    column.feetAndInchesMenu = MenuEntry(CopyFeetAndInches, column.feetAndInches);
     return column;
 }
 
