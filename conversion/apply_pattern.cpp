@@ -3,8 +3,6 @@
 #include "constants.h"
 #include "digits.h"
 #include "exact_result.h"
-#include "number_to_text.h"
-#include "text.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +14,7 @@
 namespace conversion {
 namespace {
 
-// No double has more integer digits than this; a text beyond it is no value the program shows.
+// No length that is read has more integer digits than this: a text beyond it shows nothing.
 constexpr std::int64_t MaxIntegerDigits = 309;
 constexpr std::size_t MaxDecimals = 32;
 
@@ -212,10 +210,6 @@ std::string ApplyPattern(std::string_view value, std::string_view pattern) {
     const std::string_view all{digits.data(), size};
     const std::string_view integer = all.substr(0, all.size() - layout.decimals);
     return Write(number->negative, integer, all.substr(integer.size()), layout);
-}
-
-std::string ApplyPattern(double value, std::string_view pattern) {
-    return ApplyPattern(TrimLeft(NumberToText(value)), pattern);
 }
 
 std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern) {

@@ -16,9 +16,6 @@ namespace conversion {
 /// digits, an optional exponent), or a value beyond the range of a double, gives an empty text.
 std::string ApplyPattern(std::string_view value, std::string_view pattern);
 
-/// The display text of `value`, as the number text that NumberToText gives it.
-std::string ApplyPattern(double value, std::string_view pattern);
-
 /// The display text of `value`, as the number text of its digits and exponent.
 std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern);
 

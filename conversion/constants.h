@@ -4,9 +4,6 @@
 
 namespace conversion {
 
-/// Millimetres in one inch.
-inline constexpr double MmPerInch = 25.4;
-
 /// Inches in one foot.
 inline constexpr int InchesPerFoot = 12;
 

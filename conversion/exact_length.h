@@ -13,19 +13,23 @@ struct ExactNumber {
     std::string_view integer;
     std::string_view fraction;
     /// The integer digits plus the exponent written after the digits, saturated far beyond
-    /// every value a double holds.
+    /// every length.
     std::int64_t point = 0;
 };
 
-/// The number at the start of `text`, read as ReadNumber reads it (past leading spaces and
-/// tabs: sign, digits, point, digits, exponent; the rest of the text ignored) but exactly. A
-/// text that holds no number reads as zero.
-ExactNumber ReadExactNumber(std::string_view text);
+/// The whole numbers of exact arithmetic: 128 bits.
+__extension__ typedef unsigned __int128 Wide;
 
-/// floor(|number| × multiplier × 10^power), exactly, whatever the number of digits, for a
-/// multiplier below 2^32; no value when it does not fit in 64 bits.
-std::optional<std::uint64_t> ScaledFloor(const ExactNumber& number, std::uint64_t multiplier,
-                                         std::int64_t power);
+/// floor(|x|), and whether |x| is that whole number exactly.
+struct Floor {
+    Wide value = 0;
+    bool exact = true;
+};
+
+/// floor(|number| × multiplier × 10^power), exactly, whatever the number of digits; no value
+/// when it does not fit in 128 bits.
+std::optional<Floor> ScaledFloor(const ExactNumber& number, std::uint64_t multiplier,
+                                 std::int64_t power);
 
 /// A decimal as a whole number and a power of ten: ±digits × 10^exponent.
 struct ScaledInteger {
@@ -56,8 +60,8 @@ struct ExactLength {
     std::uint32_t rest = 0;
 };
 
-/// The length of the millimetre number at the start of `text`, read exactly by ReadExactNumber.
-/// No value when the text holds no number or its magnitude is beyond 2^53 inches.
-std::optional<ExactLength> ReadExactLength(std::string_view text);
+/// The length of `length`'s magnitude in sixteenths of an inch: `units` is floor(|length| in
+/// 1/16000 mm) and `exact` whether it is that whole number. No value beyond 2^53 inches.
+std::optional<ExactLength> InSixteenths(bool negative, const Floor& units);
 
 } // namespace conversion

@@ -4,7 +4,6 @@
 #include "conversion.h"
 #include "digits.h"
 #include "exact_length.h"
-#include "normalise.h"
 
 #include <algorithm>
 
@@ -108,15 +107,27 @@ std::optional<FeetAndInches> SplitIntoFeet(std::string_view inchResult) {
     return split;
 }
 
-std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry) {
-    return FeetAndInchesOf(millimetreEntry, MmToInch(millimetreEntry));
+std::optional<ExactLength> InSixteenths(const Reading& reading, Column column) {
+    // Units of 1/16000 mm: 16 000 a millimetre, 406 400 an inch.
+    constexpr std::uint64_t UnitsPerMm = 16'000;
+    constexpr std::uint64_t UnitsPerInch = 406'400;
+    if (!reading.length) {
+        return std::nullopt;
+    }
+    const auto units =
+        reading.length->FloorOf(column == Column::Inches ? UnitsPerInch : UnitsPerMm, 0);
+    return units ? InSixteenths(reading.length->Negative(), *units) : std::nullopt;
 }
 
-std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry,
+std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry) {
+    ReadingBuffers buffers;
+    const Reading reading = ReadEntry(millimetreEntry, Column::Millimetres, buffers);
+    return FeetAndInchesOf(reading, InchesText(reading));
+}
+
+std::optional<LengthInFeet> FeetAndInchesOf(const Reading& millimetres,
                                             std::string_view inchResult) {
-    std::string mended;
-    const auto length =
-        ReadExactLength(NormaliseEntry(millimetreEntry, Column::Millimetres, mended));
+    const auto length = InSixteenths(millimetres, Column::Millimetres);
     if (!length || length->sixteenths < SixteenthsPerFoot) {
         return std::nullopt;
     }

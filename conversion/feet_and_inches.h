@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,8 +48,11 @@ struct LengthInFeet {
 /// at most 2^53 inches in magnitude and whose inch result is not empty; no value otherwise.
 std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry);
 
-/// The same, for a caller that already has the entry's inch result (MmToInch of the entry).
-std::optional<LengthInFeet> FeetAndInchesOf(std::string_view millimetreEntry,
+/// The same, from the entry's reading and its inch result (InchesText of the reading).
+std::optional<LengthInFeet> FeetAndInchesOf(const Reading& millimetres,
                                             std::string_view inchResult);
+
+/// A length of either column in sixteenths of an inch, exactly; no value beyond 2^53 inches.
+std::optional<ExactLength> InSixteenths(const Reading& reading, Column column);
 
 } // namespace conversion

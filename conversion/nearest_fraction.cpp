@@ -2,7 +2,6 @@
 
 #include "conversion.h"
 #include "exact_length.h"
-#include "normalise.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,9 +27,9 @@ std::string FractionText(bool negative, std::uint64_t sixtyFourths) {
         text += std::to_string(whole);
     }
     if (numerator != 0) {
-        // Only a negative fraction below one inch keeps a point with no whole inches ("-.3/8"),
-        // as the inch result box writes it.
-        if (!text.empty()) {
+        // Whole inches and their fraction are joined by a point, as the inch result box writes
+        // them.
+        if (whole != 0) {
             text += '.';
         }
         text.append(std::to_string(numerator)).append("/").append(std::to_string(denominator));
@@ -65,14 +64,14 @@ std::int64_t RoundToThousandths(std::int64_t units) {
 } // namespace
 
 std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry) {
-    return NearestFractions(millimetreEntry, MmToInch(millimetreEntry));
+    ReadingBuffers buffers;
+    const Reading reading = ReadEntry(millimetreEntry, Column::Millimetres, buffers);
+    return NearestFractions(reading, InchesText(reading));
 }
 
-std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry,
+std::vector<NearestFraction> NearestFractions(const Reading& millimetres,
                                               std::string_view inchResult) {
-    std::string mended;
-    const auto length =
-        ReadExactLength(NormaliseEntry(millimetreEntry, Column::Millimetres, mended));
+    const auto length = InSixteenths(millimetres, Column::Millimetres);
     if (!length || length->rest % UnitsPerSixtyFourth == 0) {
         return {};
     }

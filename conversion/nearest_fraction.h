@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feet_and_inches.h"
+#include "reading.h"
 
 #include <string>
 #include <string_view>
@@ -33,8 +34,8 @@ struct NearestFraction {
 /// the length is beyond 2^53 inches in magnitude.
 std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry);
 
-/// The same, for a caller that already has the entry's inch result (MmToInch of the entry).
-std::vector<NearestFraction> NearestFractions(std::string_view millimetreEntry,
+/// The same, from the entry's reading and its inch result (InchesText of the reading).
+std::vector<NearestFraction> NearestFractions(const Reading& millimetres,
                                               std::string_view inchResult);
 
 } // namespace conversion

@@ -37,7 +37,51 @@ template <typename Whole> std::optional<Whole> ShiftUp(Whole a, std::int64_t n) 
     return a;
 }
 
+Wide Gcd(Wide a, Wide b) {
+    while (b != 0) {
+        const Wide r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
 } // namespace
+
+// Lowest terms keep the numbers of a sum of many terms, or of a midpoint, within 128 bits; the
+// powers of ten stay in the exponent.
+Ratio::Ratio(bool negative, Whole numerator, Whole denominator, std::int64_t exponent)
+    : m_negative(negative), m_numerator(numerator), m_denominator(denominator),
+      m_exponent(exponent) {
+    if (m_numerator == 0) {
+        m_denominator = 1;
+        m_exponent = 0;
+        return;
+    }
+    if (m_denominator != 1) {
+        const Wide gcd = Gcd(m_numerator, m_denominator);
+        m_numerator /= gcd;
+        m_denominator /= gcd;
+    }
+    while (m_numerator % 10 == 0) {
+        m_numerator /= 10;
+        ++m_exponent;
+    }
+}
+
+std::optional<Ratio> operator*(const Ratio& a, const Ratio& b) {
+    using Whole = Ratio::Whole;
+    // Crossed first, so that each product is of numbers already in lowest terms.
+    const Ratio left{a.m_negative, a.m_numerator, b.m_denominator, 0};
+    const Ratio right{b.m_negative, b.m_numerator, a.m_denominator, 0};
+    const auto numerator = Multiply<Whole>(left.m_numerator, right.m_numerator);
+    const auto denominator = Multiply<Whole>(left.m_denominator, right.m_denominator);
+    if (!numerator || !denominator) {
+        return std::nullopt;
+    }
+    return Ratio{a.m_negative != b.m_negative, *numerator, *denominator,
+                 a.m_exponent + b.m_exponent + left.m_exponent + right.m_exponent};
+}
 
 std::optional<Ratio> Ratio::Of(const ExactNumber& number) {
     const auto scaled = ToScaledInteger(number);
@@ -122,13 +166,13 @@ std::optional<Ratio> operator/(const Ratio& a, const Ratio& b) {
                  a.m_exponent - b.m_exponent};
 }
 
-std::optional<std::uint64_t> Ratio::Floor(std::uint64_t multiplier, std::int64_t power) const {
+std::optional<Floor> Ratio::FloorOf(std::uint64_t multiplier, std::int64_t power) const {
     const auto product = Multiply<Whole>(m_numerator, multiplier);
     if (!product) {
         return std::nullopt;
     }
     // floor(floor(x / d) / 10^n) is floor(x / (d × 10^n)): the powers of ten below the point go
-    // after the division.
+    // after the division, and the quotient is exact when no division leaves a remainder.
     const std::int64_t shift = m_exponent + power;
     // Most fractions people type stay within 64 bits, whose division costs a fraction of a
     // 128-bit one.
@@ -137,26 +181,23 @@ std::optional<std::uint64_t> Ratio::Floor(std::uint64_t multiplier, std::int64_t
         std::uint64_t shifted = 0;
         if (!__builtin_mul_overflow(static_cast<std::uint64_t>(*product),
                                     PowersOfTen[static_cast<std::size_t>(shift)], &shifted)) {
-            return shifted / static_cast<std::uint64_t>(m_denominator);
+            const auto denominator = static_cast<std::uint64_t>(m_denominator);
+            return Floor{shifted / denominator, shifted % denominator == 0};
         }
     }
-    Whole floor = 0;
     if (shift >= 0) {
         const auto shifted = ShiftUp<Whole>(*product, shift);
         if (!shifted) {
             return std::nullopt;
         }
-        floor = *shifted / m_denominator;
-    } else {
-        floor = *product / m_denominator;
-        for (std::int64_t n = shift; n < 0 && floor != 0; ++n) {
-            floor /= 10;
-        }
+        return Floor{*shifted / m_denominator, *shifted % m_denominator == 0};
     }
-    if (floor > std::numeric_limits<std::uint64_t>::max()) {
-        return std::nullopt;
+    Floor floor{*product / m_denominator, *product % m_denominator == 0};
+    for (std::int64_t n = shift; n < 0 && floor.value != 0; ++n) {
+        floor.exact = floor.exact && floor.value % 10 == 0;
+        floor.value /= 10;
     }
-    return static_cast<std::uint64_t>(floor);
+    return floor;
 }
 
 } // namespace conversion

@@ -17,28 +17,29 @@ public:
     /// 10^-300 and 10^300 in magnitude, far from the ends of the range of a double.
     static std::optional<Ratio> Of(const ExactNumber& number);
 
-    /// The sum, the quotient and the product by a whole number.
+    /// A whole number.
+    static Ratio OfWhole(std::uint64_t value) { return Ratio{false, value, 1, 0}; }
+
+    /// The sum, the product, the quotient (none for a zero divisor) and the product by a whole
+    /// number, in lowest terms.
     friend std::optional<Ratio> operator+(const Ratio& a, const Ratio& b);
+    friend std::optional<Ratio> operator*(const Ratio& a, const Ratio& b);
     friend std::optional<Ratio> operator/(const Ratio& a, const Ratio& b);
     std::optional<Ratio> Times(std::uint64_t factor) const;
     /// The ratio × 10^places.
     Ratio Shifted(std::int64_t places) const;
 
     Ratio operator-() const;
-    bool Negative() const { return m_negative; }
+    bool Negative() const { return m_negative && m_numerator != 0; }
+    bool Zero() const { return m_numerator == 0; }
 
-    /// floor(|ratio| × multiplier × 10^power), no value where it does not fit in 64 bits.
-    std::optional<std::uint64_t> Floor(std::uint64_t multiplier, std::int64_t power) const;
+    /// floor(|ratio| × multiplier × 10^power) and whether it is exact; no value where it does
+    /// not fit in 128 bits.
+    std::optional<conversion::Floor> FloorOf(std::uint64_t multiplier, std::int64_t power) const;
 
 private:
-#ifdef __SIZEOF_INT128__
-    __extension__ typedef unsigned __int128 Whole;
-#else
-    typedef std::uint64_t Whole;
-#endif
-    Ratio(bool negative, Whole numerator, Whole denominator, std::int64_t exponent)
-        : m_negative(negative), m_numerator(numerator), m_denominator(denominator),
-          m_exponent(exponent) {}
+    typedef Wide Whole;
+    Ratio(bool negative, Whole numerator, Whole denominator, std::int64_t exponent);
 
     bool m_negative = false;
     Whole m_numerator = 0;

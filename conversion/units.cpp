@@ -1,5 +1,6 @@
 #include "units.h"
 
+#include <algorithm>
 #include <array>
 
 namespace conversion {
@@ -89,6 +90,14 @@ constexpr std::array<Spelling, SpellingCount> Spellings = [] {
 }();
 
 } // namespace
+
+bool BeginsUnitWord(std::string_view word, Column column) {
+    return std::ranges::any_of(Spellings, [&](const Spelling& spelling) {
+        return spelling.word && spelling.unit->column == column &&
+               spelling.text.size() > word.size() &&
+               SameWord(word, spelling.text.substr(0, word.size()));
+    });
+}
 
 std::optional<UnitMark> UnitMarkAt(std::string_view text) {
     if (text.empty() || !MayBeginUnitMark(text[0])) {

@@ -3,7 +3,6 @@
 // The units a length may be marked with, one row each, and the reading of a mark.
 
 #include "constants.h"
-#include "normalise.h"
 
 #include <array>
 #include <cstddef>
@@ -11,6 +10,9 @@
 #include <string_view>
 
 namespace conversion {
+
+/// Which entry a text comes from: its unit is inches or millimetres.
+enum class Column { Inches, Millimetres };
 
 /// A unit of one column: its size in the column's own unit (inches or millimetres), factor /
 /// divisor exactly, its symbol and the other ways people write it, separated by ";". Word
@@ -24,24 +26,33 @@ struct Unit {
 };
 
 inline constexpr Unit Units[] = {
-    {Column::Inches, 1, 1, "in", "\";'';\u2033;\u201D;inch;inches;po;pouce;pouces"},
-    {Column::Inches, InchesPerFoot, 1, "ft", "';\u2032;\u2019;foot;feet;pi;pied;pieds"},
-    {Column::Inches, InchesPerYard, 1, "yd", "yard;yards"},
+    // Two single quotes of any kind are an inch mark, as word processors write 6''.
+    {Column::Inches, 1, 1, "in",
+     "\";'';\u2033;\u201D;\u201C;\u02BA;\u2019\u2019;\u2018\u2018;\u00B4\u00B4;inch;inches;po;"
+     "pouce;pouces"},
+    {Column::Inches, InchesPerFoot, 1, "ft",
+     "';\u2032;\u2019;\u00B4;\u2018;\u02B9;foot;feet;pi;pied;pieds"},
+    {Column::Inches, InchesPerYard, 1, "yd", "yard;yards;yds"},
     {Column::Inches, InchesPerMile, 1, "mi", "mile;miles"},
     {Column::Inches, 1, 1000, "thou", "mil;mils"},
+    {Column::Inches, 1, 1'000'000, "\u00B5in",
+     "\u03BCin;uin;microinch;microinches;micropouce;micropouces"},
     {Column::Millimetres, 1, 1, "mm",
-     "millim\u00E8tre;millim\u00E8tres;millimeter;millimeters;millimetre;millimetres"},
+     "mms;millim\u00E8tre;millim\u00E8tres;millimeter;millimeters;millimetre;millimetres"},
     {Column::Millimetres, 10, 1, "cm",
-     "centim\u00E8tre;centim\u00E8tres;centimeter;centimeters;centimetre;centimetres"},
+     "cms;centim\u00E8tre;centim\u00E8tres;centimeter;centimeters;centimetre;centimetres"},
     {Column::Millimetres, 100, 1, "dm",
      "d\u00E9cim\u00E8tre;d\u00E9cim\u00E8tres;decimeter;decimeters;decimetre;decimetres"},
     {Column::Millimetres, 1000, 1, "m", "m\u00E8tre;m\u00E8tres;meter;meters;metre;metres"},
     {Column::Millimetres, 1'000'000, 1, "km",
-     "kilom\u00E8tre;kilom\u00E8tres;kilometer;kilometers;kilometre;kilometres"},
-    // The micro sign and the Greek mu both start the symbol, and "um" stands in for it.
+     "kms;kilom\u00E8tre;kilom\u00E8tres;kilometer;kilometers;kilometre;kilometres"},
+    // The micro sign and the Greek mu both start the symbol, "um" stands in for it, and the
+    // sign alone is the micron.
     {Column::Millimetres, 1, 1000, "\u00B5m",
-     "\u03BCm;um;microm\u00E8tre;microm\u00E8tres;micrometer;micrometers;micrometre;micrometres;"
-     "micron;microns"},
+     "\u03BCm;um;\u00B5;\u03BC;microm\u00E8tre;microm\u00E8tres;micrometer;micrometers;"
+     "micrometre;micrometres;micron;microns"},
+    {Column::Millimetres, 1, 1'000'000, "nm",
+     "nanom\u00E8tre;nanom\u00E8tres;nanometer;nanometers;nanometre;nanometres"},
 };
 
 /// Calls `visit` with the symbol of `unit`, then with each of its synonyms.
@@ -79,6 +90,10 @@ struct UnitMark {
     const Unit* unit = nullptr;
     std::size_t length = 0;
 };
+
+/// Whether `word` is, in any case, the beginning of a word that spells a unit of `column`,
+/// shorter than it: a unit word still being typed ("pou").
+bool BeginsUnitWord(std::string_view word, Column column);
 
 /// The unit mark that `text` begins with: a symbol (", '', ′...), or a whole word in any case
 /// with an optional point after it ("in", "ft.", "Mètres"); nullopt when it begins with none.

@@ -9,7 +9,6 @@
 #include "texts.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace words {
 namespace {
@@ -50,25 +49,27 @@ std::string MenuEntry(std::string_view words, std::string_view copied) {
 } // namespace
 
 InchColumn ReadInchEntry(std::string_view entry) {
-    auto result = conversion::InchToMm(entry);
-    auto* millimetres = std::get_if<std::string>(&result);
+    conversion::ReadingBuffers buffers;
+    const auto reading = conversion::ReadEntry(entry, conversion::Column::Inches, buffers);
     InchColumn column;
-    if (millimetres == nullptr) {
+    if (reading.failure == conversion::Failure::Rejected) {
         column.rejected = true;
         return column;
     }
-    column.spoken = Spoken(*millimetres, MmUnit);
-    column.copied = PlainNumber(*millimetres);
+    column.result = conversion::MillimetresText(reading);
+    column.spoken = Spoken(column.result, MmUnit);
+    column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied);
-    column.result = std::move(*millimetres);
     return column;
 }
 
 MmColumn ReadMmEntry(std::string_view entry) {
+    conversion::ReadingBuffers buffers;
+    const auto reading = conversion::ReadEntry(entry, conversion::Column::Millimetres, buffers);
     MmColumn column;
-    column.result = conversion::MmToInch(entry);
-    const auto hint = conversion::NearestFractions(entry, column.result);
-    const auto feet = conversion::FeetAndInchesOf(entry, column.result);
+    column.result = conversion::InchesText(reading);
+    const auto hint = conversion::NearestFractions(reading, column.result);
+    const auto feet = conversion::FeetAndInchesOf(reading, column.result);
     column.hint = HintText(hint, feet);
     column.spoken = Spoken(column.result, InchUnit);
     if (!column.spoken.empty()) {

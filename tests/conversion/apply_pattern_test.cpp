@@ -65,17 +65,8 @@ TEST(apply_pattern_test, shows_a_number_text_by_the_result_pattern) {
     }
 }
 
-TEST(apply_pattern_test, a_double_takes_the_road_of_its_number_text) {
-    EXPECT_EQ("1", ApplyPattern(1.0, ResultPattern));
-    EXPECT_EQ("0.5", ApplyPattern(0.5, ResultPattern));
-    EXPECT_EQ("0.03937", ApplyPattern(1 / 25.4, ResultPattern));
-    // 0.1 + 0.2 is 0.30000000000000004 as a double and 0.3 at fifteen digits.
-    EXPECT_EQ("0.3", ApplyPattern(0.1 + 0.2, ResultPattern));
-    EXPECT_EQ("", ApplyPattern(1.0 / 0.0, ResultPattern));
-}
-
-TEST(apply_pattern_test, the_largest_double_shows_all_its_digits) {
-    const std::string shown = ApplyPattern(1.7976931348623157e308, ResultPattern);
+TEST(apply_pattern_test, a_number_of_309_digits_shows_all_of_them) {
+    const std::string shown = ApplyPattern("1.79769313486232e308", ResultPattern);
     EXPECT_EQ(309U + 1U, shown.size());
     EXPECT_TRUE(shown.starts_with("179769313486232000"));
     EXPECT_TRUE(shown.ends_with("000 000"));

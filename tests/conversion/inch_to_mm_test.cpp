@@ -27,7 +27,7 @@ constexpr Case Cases[] = {
     {".5", "12.7"},
     {"2", "50.8"},
     {"1.", "25.4"},
-    {"1..5", "25.4"},
+    {"1..5", ""},
     {"0.01", "0.254"},
     {"40", "1 016"},
     {"1239", "31 470.6"},
@@ -57,15 +57,15 @@ constexpr Case Cases[] = {
     {"-0.3/8", "-9.525"},
     {"-3/8", "-9.525"},
     {"-1.5", "-38.1"},
-    {"1.-3/8", "15.875"},
+    {"1.-3/8", ""},
     {"\t-1.3/8", "-34.925"},
     {"\t-.3/8", "-9.525"},
     // A slash before the point, and text after the first slash.
-    {"3/8.5", "76.2"},
-    {"1/2.", "25.4"},
-    {"1.3/8/2", "34.925"},
-    {"1 3/8/2", "34.925"},
-    {"1.3/8abc", "34.925"},
+    {"3/8.5", ""},
+    {"1/2.", ""},
+    {"1.3/8/2", ""},
+    {"1 3/8/2", ""},
+    {"1.3/8abc", ""},
     // A fraction still being typed, and computations that fail: nothing shown.
     {"1.3/", ""},
     {"3/", ""},
@@ -86,7 +86,7 @@ constexpr Case Cases[] = {
     {"-1 3/8", "-34.925"},
     {"12 5/16", "312.7375"},
     {"1 016", "25 806.4"},
-    {"1 3", "25.4"},
+    {"1 3", ""},
     {"1 3/", ""},
     {"1e-3/8", "0.003175"},
     // Blanks around a slash are dropped, but not after a point.
@@ -97,7 +97,6 @@ constexpr Case Cases[] = {
     {"1 016 / 32", "38.1"},
     {"3 / 8", "9.525"},
     {"1 3/ 8", "34.925"},
-    {"1. /8", "25.4"},
     // Entries as they are pasted: signs, slashes and fractions as characters of their own.
     {"1\u215C", "34.925"},
     {"\u215C", "9.525"},
@@ -168,15 +167,15 @@ constexpr Case Cases[] = {
     {"5'1/0", ""},
     {"1e308'", ""},
     {"5' 6 mm", ""},
-    // No length, no result; text after a length is still ignored.
+    // No length, no result; nor has text after a length that is no part of it.
     {"-", ""},
     {"-.", ""},
     {"x5", ""},
     {"a 3/8", ""},
     {"'", ""},
-    {"\u00A05", ""},
-    {"372abc", "9 448.8"},
-    {"5 f", "127"},
+    {"\u00A05", "127"},
+    {"372abc", ""},
+    {"5 f", ""},
 };
 
 } // namespace
@@ -191,8 +190,9 @@ TEST(inch_to_mm_test, converts_inches_to_millimetres) {
 
 TEST(inch_to_mm_test, rejects_a_point_before_a_slash_and_a_leading_slash) {
     for (const std::string_view entry :
-         {"1./8", "1./", "12./5", "/8", "/", "/.5", "1.3/8./", "1,/8", "1,/", "/,5", "abc./",
-          "\u20448", "1.\u20448", "\u00D8 /8", "5'/8", "5' /8", "5' 1./8", "5'-/2\"", "1,/8 mm"}) {
+         {"1./8", "1./",   "12./5",   "/8",      "/",       "/.5",       "1.3/8./",
+          "1,/8", "1,/",   "/,5",     "abc./",   "\u20448", "1.\u20448", "\u00D8 /8",
+          "5'/8", "5' /8", "5' 1./8", "5'-/2\"", "1,/8 mm", "1. /8"}) {
         EXPECT_TRUE(std::holds_alternative<FormatError>(InchToMm(entry))) << entry;
     }
 }
@@ -207,7 +207,7 @@ TEST(inch_to_mm_test, a_value_beyond_the_double_range_shows_nothing_after_any_ze
 TEST(inch_to_mm_test, entries_beyond_sixteen_bit_positions_convert) {
     const std::string longWhole = std::string(40000, '0') + "1.3/8";
     EXPECT_EQ("34.925", std::get<std::string>(InchToMm(longWhole)));
-    const std::string longTail = "1.3/8" + std::string(40000, 'x');
+    const std::string longTail = "1.3/8" + std::string(40000, ' ');
     EXPECT_EQ("34.925", std::get<std::string>(InchToMm(longTail)));
     const std::string longDigits(1 << 20, '9');
     EXPECT_EQ("", std::get<std::string>(InchToMm(longDigits)));

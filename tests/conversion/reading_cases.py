@@ -488,14 +488,14 @@ using namespace conversion;
 
 namespace {
 
-enum class Column { Inches, Millimetres };
+
 constexpr Column In = Column::Inches;
 constexpr Column Mm = Column::Millimetres;
 
 // The shown text of an inch entry that opens the error box.
 constexpr std::string_view ErrorBox = "error box";
 
-struct Reading {
+struct Row {
     Column column;
     std::string_view entry;
     std::string_view shown;
@@ -511,7 +511,7 @@ std::string Shown(Column column, std::string_view entry) {
     return text != nullptr ? *text : std::string{ErrorBox};
 }
 
-void Check(const Reading& r) {
+void Check(const Row& r) {
     EXPECT_EQ(r.shown, Shown(r.column, r.entry))
         << (r.column == In ? "inch" : "millimetre") << " entry \\"" << r.entry << '"';
 }
@@ -522,13 +522,13 @@ FOOTER = """
 } // namespace
 
 TEST(reading_test, the_whole_entry_is_read_as_one_length) {
-    for (const Reading& r : Readings) {
+    for (const Row& r : Readings) {
         Check(r);
     }
 }
 
 TEST(reading_test, expressions_of_lengths) {
-    for (const Reading& r : Expressions) {
+    for (const Row& r : Expressions) {
         Check(r);
     }
 }
@@ -538,10 +538,10 @@ TEST(reading_test, expressions_of_lengths) {
 def main():
     out = [HEADER]
     out.append("// The whole entry read as one length, and the entries that give none.")
-    out.append("constexpr Reading Readings[] = {\n" + rows(READINGS) + "\n};\n")
+    out.append("constexpr Row Readings[] = {\n" + rows(READINGS) + "\n};\n")
     out.append("// Sums, differences, products and quotients of lengths: these results come once "
                "expressions are\n// read, after the readings above; until then they give none.")
-    out.append("constexpr Reading Expressions[] = {\n" + rows(EXPRESSIONS) + "\n};")
+    out.append("constexpr Row Expressions[] = {\n" + rows(EXPRESSIONS) + "\n};")
     out.append(FOOTER)
     sys.stdout.write("\n".join(out))
 

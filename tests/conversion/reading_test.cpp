@@ -14,14 +14,13 @@ using namespace conversion;
 
 namespace {
 
-enum class Column { Inches, Millimetres };
 constexpr Column In = Column::Inches;
 constexpr Column Mm = Column::Millimetres;
 
 // The shown text of an inch entry that opens the error box.
 constexpr std::string_view ErrorBox = "error box";
 
-struct Reading {
+struct Row {
     Column column;
     std::string_view entry;
     std::string_view shown;
@@ -37,13 +36,13 @@ std::string Shown(Column column, std::string_view entry) {
     return text != nullptr ? *text : std::string{ErrorBox};
 }
 
-void Check(const Reading& r) {
+void Check(const Row& r) {
     EXPECT_EQ(r.shown, Shown(r.column, r.entry))
         << (r.column == In ? "inch" : "millimetre") << " entry \"" << r.entry << '"';
 }
 
 // The whole entry read as one length, and the entries that give none.
-constexpr Reading Readings[] = {
+constexpr Row Readings[] = {
     // The entries of the table of faults, as they were meant.
     {Mm, "1\u2009016", "40", ""},
     {Mm, "2\u2009m", "78.740157", ""},
@@ -361,7 +360,7 @@ constexpr Reading Readings[] = {
 
 // Sums, differences, products and quotients of lengths: these results come once expressions are
 // read, after the readings above; until then they give none.
-constexpr Reading Expressions[] = {
+constexpr Row Expressions[] = {
     // The midpoint, and sums and differences of every form.
     {In, "(4'-8 3/8\" + 4'-7 1/2\") / 2", "1 420.8125", ""},
     {Mm, "2400 - 37,5", "93.011811", ""},
@@ -422,13 +421,13 @@ constexpr Reading Expressions[] = {
 } // namespace
 
 TEST(reading_test, the_whole_entry_is_read_as_one_length) {
-    for (const Reading& r : Readings) {
+    for (const Row& r : Readings) {
         Check(r);
     }
 }
 
 TEST(reading_test, expressions_of_lengths) {
-    for (const Reading& r : Expressions) {
+    for (const Row& r : Expressions) {
         Check(r);
     }
 }

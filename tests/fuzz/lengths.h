@@ -84,14 +84,61 @@ inline bool BeginsWithLength(std::string_view text) {
     return at < text.size() && IsDigit(text[at]);
 }
 
-/// Whether an entry has a length to show: an entry that does not begin with one (its normalised
-/// form is empty, or it plainly has none) must show nothing, and any other normalised entry
-/// begins with a length.
+/// A plain number, as the fuzz targets read it apart from the engine: an optional sign, digits
+/// with at most one point or comma, an optional exponent, and nothing else. The number text with
+/// a point (a trailing one dropped), or an empty text for any other entry.
+inline std::string PlainNumber(std::string_view entry) {
+    std::string text{entry};
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    const std::size_t digitsStart = at;
+    bool point = false;
+    std::size_t digits = 0;
+    for (; at < text.size(); ++at) {
+        if (IsDigit(text[at])) {
+            ++digits;
+        } else if ((text[at] == '.' || text[at] == ',') && !point) {
+            point = true;
+            text[at] = '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || at == digitsStart) {
+        return {};
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) {
+            ++exponent;
+        }
+        const std::size_t end = text.find_first_not_of("0123456789", exponent);
+        if (exponent == text.size() || end == exponent || end != std::string::npos) {
+            return {};
+        }
+        return text;
+    }
+    if (at != text.size()) {
+        return {};
+    }
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+/// Whether an entry has a length to check against its plain number (`normalised`, from
+/// PlainNumber): an entry that plainly has none must show nothing.
 inline bool HasLength(std::string_view entry, std::string_view normalised,
                       std::string_view result) {
-    if (normalised.empty() || PlainlyNoLength(entry)) {
+    if (PlainlyNoLength(entry)) {
         Require(result.empty(), "an entry that does not begin with a length shows nothing", entry,
                 result);
+        return false;
+    }
+    if (normalised.empty()) {
         return false;
     }
     Require(BeginsWithLength(normalised), "a normalised entry begins with a length", entry,

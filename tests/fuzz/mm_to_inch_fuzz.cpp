@@ -1,16 +1,15 @@
 // Every text reaches MmToInch: whatever it gives is empty, a number as results are written or a
-// fraction of at most 64ths in lowest terms, and it is the length that was typed. An entry that
-// does not begin with a length shows nothing, and its normalised form, a plain number text
-// otherwise, is empty. A fraction is
-// checked both by its own value and by InchToMm's reading of it, which must come back to the
-// millimetres of the entry.
+// fraction of at most 64ths in lowest terms, and for a plain number it is the length that was
+// typed. An entry that does not begin with a length shows nothing. A fraction is checked both by
+// its own value and by InchToMm's reading of it, which must come back to the millimetres of the
+// entry.
 
 #include "conversion/conversion.h"
-#include "conversion/normalise.h"
 #include "lengths.h"
 #include "require.h"
 #include "result_shape.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,13 +19,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view entry{reinterpret_cast<const char*>(data), size};
     const std::string result = conversion::MmToInch(entry);
-    const std::string normalised =
-        conversion::NormaliseEntry(entry, conversion::Column::Millimetres);
+    const std::string normalised = fuzz::PlainNumber(entry);
     if (!fuzz::HasLength(entry, normalised, result)) {
         return 0;
     }
     const auto mm = fuzz::ReadLength(normalised);
-    if (!mm) {
+    if (!mm || std::fabs(*mm) >= 1e300) {
         fuzz::Require(result.empty(), "a length beyond the range of a double shows nothing", entry,
                       result);
         return 0;

@@ -1,0 +1,1057 @@
+#include "reading.h"
+
+#include "digits.h"
+#include "token.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace conversion {
+namespace {
+
+// The invisible characters that copies from PDFs and web pages carry: dropped wherever they
+// stand. Each begins with one of these lead bytes.
+constexpr std::string_view Invisibles[] = {
+    "\u200B", "\u200C", "\u200D", "\u2060", "\uFEFF", // zero-width space, joiners, BOM
+    "\u00AD",                                         // soft hyphen
+    "\u200E", "\u200F", "\u061C",                     // direction marks
+};
+
+constexpr bool MayBeginInvisible(unsigned char c) {
+    return c == 0xE2 || c == 0xEF || c == 0xC2 || c == 0xD8;
+}
+
+std::size_t InvisibleAt(std::string_view text) {
+    const auto invisible =
+        std::ranges::find_if(Invisibles, [&](std::string_view i) { return text.starts_with(i); });
+    return invisible == std::end(Invisibles) ? 0 : invisible->size();
+}
+
+// The entry without its invisible characters: the entry itself when it holds none.
+std::string_view Visible(std::string_view entry, std::string& buffer) {
+    std::size_t at = 0;
+    while (at < entry.size() && !(MayBeginInvisible(static_cast<unsigned char>(entry[at])) &&
+                                  InvisibleAt(entry.substr(at)) != 0)) {
+        ++at;
+    }
+    if (at == entry.size()) {
+        return entry;
+    }
+    buffer.assign(entry.substr(0, at));
+    while (at < entry.size()) {
+        const std::size_t invisible = MayBeginInvisible(static_cast<unsigned char>(entry[at]))
+                                          ? InvisibleAt(entry.substr(at))
+                                          : 0;
+        if (invisible != 0) {
+            at += invisible;
+        } else {
+            buffer += entry[at++];
+        }
+    }
+    return buffer;
+}
+
+// The entry without the blanks around it.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty()) {
+        const Token first = TokenAt(text);
+        if (first.kind != TokenKind::Blank) {
+            break;
+        }
+        text.remove_prefix(first.text.size());
+    }
+    // A blank is at most three bytes: look back for one at the end, byte by byte.
+    for (bool trimmed = true; trimmed && !text.empty();) {
+        trimmed = false;
+        for (std::size_t size = 1; size <= std::min<std::size_t>(3, text.size()); ++size) {
+            const Token last = TokenAt(text.substr(text.size() - size));
+            if (last.kind == TokenKind::Blank && last.text.size() == size) {
+                text.remove_suffix(size);
+                trimmed = true;
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+// Quotes around a whole entry, as a CSV field or a sentence holds it.
+struct QuotePair {
+    std::string_view open;
+    std::string_view close;
+};
+constexpr QuotePair Quotes[] = {{"\"", "\""}, {"\u201C", "\u201D"}, {"\u00AB", "\u00BB"}};
+
+// The entry without what pastes put around a length: a spreadsheet's text prefix "'" or formula
+// "=", and quotes around the whole of it.
+std::string_view Unwrapped(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('\'') || text.starts_with('=')) {
+        text = Trimmed(text.substr(1));
+    }
+    for (const QuotePair& quotes : Quotes) {
+        if (text.size() > quotes.open.size() + quotes.close.size() &&
+            text.starts_with(quotes.open) && text.ends_with(quotes.close)) {
+            return Trimmed(text.substr(quotes.open.size(),
+                                       text.size() - quotes.open.size() - quotes.close.size()));
+        }
+    }
+    return text;
+}
+
+// Whether `word` is `lower` in any ASCII case.
+bool IsWord(std::string_view word, std::string_view lower) {
+    return std::ranges::equal(word, lower, [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+}
+
+// Words between two lengths that make them a range, a product or a list: never one length.
+constexpr std::string_view Conjunctions[] = {"x",  "by",  "par", "\u00E0", "a",  "to",
+                                             "et", "and", "ou",  "or",     "sur"};
+
+bool IsConjunction(std::string_view word) {
+    return std::ranges::any_of(Conjunctions, [&](std::string_view c) { return IsWord(word, c); });
+}
+
+// Whether `text` holds a digit or a fraction character: another length.
+bool HoldsDigit(std::string_view text) {
+    if (text.find_first_of("0123456789") != std::string_view::npos) {
+        return true;
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const Token token = TokenAt(text.substr(at));
+        if (token.kind == TokenKind::Fraction) {
+            return true;
+        }
+        at += token.text.size();
+    }
+    return false;
+}
+
+// The digits written from the first that is not 0: where only exact ratios are computed, a
+// number of more than 19 of them is beyond what they compute exactly.
+constexpr std::size_t MaxDigits = 19;
+
+std::optional<Ratio> ExactRatio(const ExactNumber& number) {
+    const std::size_t integer = number.integer.find_first_not_of('0');
+    std::size_t digits =
+        integer == std::string_view::npos
+            ? number.fraction.size() -
+                  std::min(number.fraction.size(), number.fraction.find_first_not_of('0'))
+            : number.integer.size() - integer + number.fraction.size();
+    if (digits > MaxDigits) {
+        return std::nullopt;
+    }
+    return Ratio::Of(number);
+}
+
+// An exponent beyond this is far past every length, either way, and stops counting.
+constexpr std::int64_t ExponentLimit = 1'000'000'000'000'000;
+
+// A unit's size as a factor and a power of ten: its divisors are powers of ten.
+std::int64_t Places(const Unit& unit) {
+    std::int64_t places = 0;
+    for (int d = unit.divisor; d > 1; d /= 10) {
+        --places;
+    }
+    return places;
+}
+
+// Whether unit `a` is larger than unit `b`.
+bool Larger(const Unit& a, const Unit& b) {
+    return std::int64_t{a.factor} * b.divisor > std::int64_t{b.factor} * a.divisor;
+}
+
+bool IsFoot(const Unit* unit) {
+    return unit != nullptr && unit->symbol == "ft";
+}
+bool IsInch(const Unit* unit) {
+    return unit != nullptr && unit->symbol == "in";
+}
+bool IsMetre(const Unit* unit) {
+    return unit != nullptr && unit->symbol == "m";
+}
+
+// A number as typed, its digits joined where they were grouped.
+struct Number {
+    ExactNumber value;
+    /// Digits with at most one point or comma and an exponent, not a thousand's look-alike.
+    bool plain = true;
+    /// No point or comma: whole digits, maybe with an exponent.
+    bool whole = true;
+    bool exponent = false;
+    /// Its digits were grouped by blanks, commas or points.
+    bool grouped = false;
+    /// Ends with its point or comma.
+    bool trailingPoint = false;
+};
+
+// The value of a number form: a decimal, exact at any length, or an exact ratio.
+struct Quantity {
+    std::optional<ExactNumber> decimal;
+    std::optional<Ratio> ratio;
+    bool plain = true;
+    bool trailingPoint = false;
+    /// A fraction without whole units ("1/2", "½"), which after feet needs its inch mark.
+    bool bareFraction = false;
+    /// Whole units joined to a fraction by "+", which a sign before it makes a sum.
+    bool joinedByPlus = false;
+};
+
+// One part of a length: a quantity and the unit it is marked with, none for the column's own.
+struct Part {
+    Quantity quantity;
+    const Unit* unit = nullptr;
+};
+
+class Reader {
+public:
+    Reader(std::string_view text, Column column, std::string& digits)
+        : m_text(text), m_column(column), m_digits(digits) {}
+
+    // entry -> prefix* sign? length tolerance? End
+    Reading Entry();
+
+private:
+    // ---- tokens
+    Token Peek() {
+        if (m_peekedAt != m_at) {
+            m_peeked = TokenAt(m_text.substr(m_at));
+            m_peekedAt = m_at;
+        }
+        return m_peeked;
+    }
+    Token PeekAt(std::size_t at) const { return TokenAt(m_text.substr(at)); }
+    Token Take() {
+        const Token token = Peek();
+        m_at += token.text.size();
+        return token;
+    }
+    bool Is(TokenKind kind) { return Peek().kind == kind; }
+    bool TakeIf(TokenKind kind) {
+        if (!Is(kind)) {
+            return false;
+        }
+        Take();
+        return true;
+    }
+    bool SkipBlank() { return TakeIf(TokenKind::Blank); }
+    bool AtEnd() { return Is(TokenKind::End); }
+    // Whether nothing but blanks is left.
+    bool OnlyBlanksLeft() { return OnlyBlanksLeftAfter(m_at); }
+    bool OnlyBlanksLeftAfter(std::size_t at) const {
+        Token token = PeekAt(at);
+        if (token.kind == TokenKind::Blank) {
+            token = PeekAt(at + token.text.size());
+        }
+        return token.kind == TokenKind::End;
+    }
+
+    // The first definite failure wins; a rule that does not match fails without one.
+    template <typename T = Quantity> std::optional<T> Fail(Failure failure) {
+        if (m_failure == Failure::None) {
+            m_failure = failure;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string_view> Exponent(std::int64_t& exponent);
+    std::optional<Number> ReadNumber(bool fractionMayFollow);
+    std::optional<Ratio> Integer();
+    std::optional<Quantity> Fraction(const Ratio& whole, bool plus);
+    std::optional<Quantity> QuantityAt(bool decimalOnly);
+    std::optional<const Unit*> UnitAfter();
+    std::optional<Part> PartAt(bool decimalOnly);
+    std::optional<Length> LengthAt();
+    std::optional<Tolerance> ToleranceAt();
+    Failure After();
+
+    std::optional<Ratio> RatioOf(const Quantity& quantity, const Unit* unit);
+    std::optional<Length> LengthOf(const Part& part);
+
+    std::string_view m_text;
+    Column m_column;
+    std::string& m_digits;
+    std::size_t m_at = 0;
+    Token m_peeked;
+    std::size_t m_peekedAt = std::string_view::npos;
+    Failure m_failure = Failure::None;
+    bool m_signed = false;
+    bool m_joinedByPlus = false;
+    bool m_plain = true;
+};
+
+// exponent -> ("e" | "E") ("+" | "-")? Digits, right after a number
+std::optional<std::string_view> Reader::Exponent(std::int64_t& exponent) {
+    exponent = 0;
+    const Token word = Peek();
+    if (word.kind != TokenKind::Word || !(word.text == "e" || word.text == "E")) {
+        return std::string_view{};
+    }
+    std::size_t at = m_at + word.text.size();
+    Token next = PeekAt(at);
+    bool negative = false;
+    if (next.kind == TokenKind::Plus || next.kind == TokenKind::Hyphen ||
+        next.kind == TokenKind::Minus) {
+        negative = next.kind != TokenKind::Plus;
+        at += next.text.size();
+        next = PeekAt(at);
+    }
+    if (next.kind == TokenKind::End) {
+        return Fail<std::string_view>(Failure::BeingTyped);
+    }
+    if (next.kind != TokenKind::Digits) {
+        return std::string_view{};
+    }
+    for (const char c : next.text) {
+        exponent = std::min(exponent * 10 + (c - '0'), ExponentLimit);
+    }
+    if (negative) {
+        exponent = -exponent;
+    }
+    m_at = at + next.text.size();
+    return next.text;
+}
+
+// number -> Digits (Blank1 Digits3)* ((Point | Comma) Digits?)? exponent?
+//         | Digits ((Comma | Point) Digits3)+ ((Point | Comma) Digits)? exponent?
+//         | (Point | Comma) Digits exponent?
+// A group blank is one blank, never a tab, before exactly three digits that are not a fraction's
+// numerator; where commas and points both group, the last of them is the decimal separator.
+std::optional<Number> Reader::ReadNumber(bool fractionMayFollow) {
+    const std::size_t start = m_at;
+    Number number;
+    std::string_view integer;
+    if (Is(TokenKind::Digits)) {
+        integer = Take().text;
+    }
+    // Blank groups: "1 016", "12 345,5".
+    bool blankGroups = false;
+    while (!integer.empty() && Peek().kind == TokenKind::Blank && Peek().single) {
+        const std::size_t blankEnd = m_at + Peek().text.size();
+        const Token group = PeekAt(blankEnd);
+        if (group.kind != TokenKind::Digits || group.text.size() != 3) {
+            break;
+        }
+        std::size_t after = blankEnd + group.text.size();
+        Token next = PeekAt(after);
+        if (next.kind == TokenKind::Blank) {
+            next = PeekAt(after + next.text.size());
+        }
+        if (fractionMayFollow && next.kind == TokenKind::Slash) {
+            break;
+        }
+        if (!blankGroups) {
+            // The groups join in one buffer, reserved once so that views into it hold.
+            m_digits.clear();
+            m_digits.reserve(m_text.size());
+            m_digits.append(integer);
+        }
+        blankGroups = true;
+        m_digits.append(group.text);
+        m_at = after;
+    }
+    if (blankGroups) {
+        number.plain = false;
+        number.grouped = true;
+    }
+
+    // Points and commas: one is the decimal separator, several group by three.
+    std::size_t separators = 0;
+    std::size_t points = 0;
+    std::string_view fraction;
+    const std::size_t separatorsStart = m_at;
+    while (Is(TokenKind::Point) || Is(TokenKind::Comma)) {
+        const Token separator = Peek();
+        // A point right before a slash is the inch entry's rejection, blanks between or not.
+        {
+            std::size_t after = m_at + separator.text.size();
+            Token next = PeekAt(after);
+            if (next.kind == TokenKind::Blank) {
+                next = PeekAt(after + next.text.size());
+            }
+            if (next.kind == TokenKind::Slash && m_column == Column::Inches) {
+                return Fail<Number>(Failure::Rejected);
+            }
+        }
+        Take();
+        ++separators;
+        points += separator.kind == TokenKind::Point ? 1 : 0;
+        if (Is(TokenKind::Digits)) {
+            fraction = Take().text;
+        } else {
+            fraction = {};
+            break;
+        }
+    }
+    if (integer.empty() && fraction.empty()) {
+        m_at = start;
+        return std::nullopt;
+    }
+    if (separators >= 2) {
+        // Groups of exactly three digits after every separator but a last decimal one, after a
+        // first group of one to three.
+        const bool mixed = points != 0 && points != separators;
+        if (blankGroups || integer.empty() || integer.size() > 3) {
+            return Fail<Number>(Failure::Unreadable);
+        }
+        // Read the separators again: every one but the last (when both kinds are written) is
+        // a group separator of the other kind, before exactly three digits.
+        m_digits.clear();
+        m_digits.reserve(m_text.size());
+        m_digits.append(integer);
+        std::size_t at = separatorsStart;
+        std::size_t index = 0;
+        std::string_view decimals;
+        while (at < m_at) {
+            const Token separator = PeekAt(at);
+            at += separator.text.size();
+            const Token digits = PeekAt(at);
+            const bool isDigits = digits.kind == TokenKind::Digits && at < m_at;
+            if (isDigits) {
+                at += digits.text.size();
+            }
+            ++index;
+            const bool decimal = mixed && index == separators;
+            if (decimal) {
+                if (separator.kind == PeekAt(separatorsStart).kind) {
+                    return Fail<Number>(Failure::Unreadable);
+                }
+                decimals = isDigits ? digits.text : std::string_view{};
+                number.trailingPoint = !isDigits;
+                break;
+            }
+            if (!isDigits || digits.text.size() != 3 ||
+                separator.kind != PeekAt(separatorsStart).kind) {
+                return Fail<Number>(Failure::Unreadable);
+            }
+            m_digits.append(digits.text);
+        }
+        number.value.integer = m_digits;
+        number.value.fraction = decimals;
+        number.plain = false;
+        number.grouped = true;
+        number.whole = !mixed;
+    } else {
+        number.value.integer = blankGroups ? std::string_view{m_digits} : integer;
+        number.value.fraction = fraction;
+        number.whole = separators == 0;
+        number.trailingPoint = separators == 1 && fraction.empty();
+        // "1,016" and "1.016" read as a decimal, where an English reader sees a thousand.
+        if (separators == 1 && fraction.size() == 3 && !integer.empty() && integer != "0") {
+            number.plain = false;
+        }
+    }
+    std::int64_t exponent = 0;
+    const auto exponentDigits = Exponent(exponent);
+    if (!exponentDigits) {
+        return std::nullopt;
+    }
+    number.exponent = !exponentDigits->empty();
+    number.value.point = static_cast<std::int64_t>(number.value.integer.size()) + exponent;
+    return number;
+}
+
+// integer -> Digits exponent?: a numerator or a denominator, exact up to 19 digits.
+std::optional<Ratio> Reader::Integer() {
+    if (!Is(TokenKind::Digits)) {
+        return std::nullopt;
+    }
+    ExactNumber number;
+    number.integer = Take().text;
+    std::int64_t exponent = 0;
+    if (!Exponent(exponent)) {
+        return std::nullopt;
+    }
+    number.point = static_cast<std::int64_t>(number.integer.size()) + exponent;
+    const auto ratio = ExactRatio(number);
+    if (!ratio) {
+        return Fail<Ratio>(Failure::OutOfRange);
+    }
+    return ratio;
+}
+
+// fraction -> integer Blank? Slash Blank? integer | Fraction
+// After `whole` whole units, the fraction is added to them.
+std::optional<Quantity> Reader::Fraction(const Ratio& whole, bool plus) {
+    Quantity quantity;
+    quantity.plain = false;
+    quantity.joinedByPlus = plus;
+    m_joinedByPlus = m_joinedByPlus || plus;
+    if (Is(TokenKind::Fraction)) {
+        if (m_column == Column::Millimetres) {
+            return Fail(Failure::FractionInMillimetres);
+        }
+        const Token character = Take();
+        const auto sum =
+            whole + *(Ratio::OfWhole(character.numerator) / Ratio::OfWhole(character.denominator));
+        quantity.ratio = sum;
+        return quantity;
+    }
+    const std::size_t start = m_at;
+    const auto numerator = Integer();
+    if (!numerator) {
+        m_at = start;
+        return std::nullopt;
+    }
+    SkipBlank();
+    if (!Is(TokenKind::Slash)) {
+        m_at = start;
+        return std::nullopt;
+    }
+    if (m_column == Column::Millimetres) {
+        return Fail(Failure::FractionInMillimetres);
+    }
+    Take();
+    SkipBlank();
+    if (AtEnd()) {
+        return Fail(Failure::BeingTyped);
+    }
+    const auto denominator = Integer();
+    if (!denominator) {
+        return Fail(m_failure == Failure::None ? Failure::Unreadable : m_failure);
+    }
+    if (denominator->Zero()) {
+        return Fail(Failure::DivisionByZero);
+    }
+    const auto ratio = *numerator / *denominator;
+    const auto sum = ratio ? whole + *ratio : std::nullopt;
+    if (!sum) {
+        return Fail(Failure::OutOfRange);
+    }
+    quantity.ratio = sum;
+    return quantity;
+}
+
+// quantity -> Fraction | fraction | number joint fraction | number Fraction
+//           | Digits (Point | Comma) Digits Blank? Slash Blank? integer | number
+// joint    -> Blank | Hyphen | Blank? Plus Blank? | Blank ("et" | "and") Blank
+std::optional<Quantity> Reader::QuantityAt(bool decimalOnly) {
+    if (Is(TokenKind::Slash)) {
+        return Fail(m_column == Column::Inches ? Failure::Rejected
+                                               : Failure::FractionInMillimetres);
+    }
+    if (Is(TokenKind::Fraction)) {
+        auto quantity = Fraction(Ratio::OfWhole(0), false);
+        if (quantity) {
+            quantity->bareFraction = true;
+        }
+        return quantity;
+    }
+    const std::size_t start = m_at;
+    const auto number = ReadNumber(!decimalOnly);
+    if (!number) {
+        return std::nullopt;
+    }
+    Quantity quantity;
+    quantity.plain = number->plain;
+    quantity.trailingPoint = number->trailingPoint;
+    quantity.decimal = number->value;
+    if (decimalOnly) {
+        return quantity;
+    }
+
+    // A point, then a fraction: "1.3/8", ".3/8", "0.5/4".
+    if (!number->whole && !number->trailingPoint && !number->grouped && !number->exponent) {
+        const std::size_t end = m_at;
+        SkipBlank();
+        if (Is(TokenKind::Slash)) {
+            m_at = start;
+            ExactNumber wholeDigits;
+            wholeDigits.integer = Is(TokenKind::Digits) ? Take().text : std::string_view{};
+            wholeDigits.point = static_cast<std::int64_t>(wholeDigits.integer.size());
+            Take(); // the point or comma
+            const auto whole = ExactRatio(wholeDigits);
+            if (!whole) {
+                return Fail(Failure::OutOfRange);
+            }
+            return Fraction(*whole, false);
+        }
+        m_at = end;
+    }
+    if (!number->whole) {
+        return quantity;
+    }
+
+    const auto whole = ExactRatio(number->value);
+    // A fraction: "3/8", "12 5 / 16"'s "5 / 16".
+    {
+        const std::size_t end = m_at;
+        SkipBlank();
+        if (Is(TokenKind::Slash)) {
+            m_at = start;
+            auto fraction = Fraction(Ratio::OfWhole(0), false);
+            if (fraction) {
+                fraction->bareFraction = true;
+            }
+            return fraction;
+        }
+        m_at = end;
+    }
+    // A mixed number: whole units, a joint, a fraction.
+    const std::size_t end = m_at;
+    bool plus = false;
+    bool joint = false;
+    if (Is(TokenKind::Fraction)) {
+        joint = true;
+    } else if (TakeIf(TokenKind::Hyphen)) {
+        joint = true;
+    } else {
+        const bool blank = SkipBlank();
+        if (TakeIf(TokenKind::Plus)) {
+            SkipBlank();
+            joint = plus = true;
+        } else if (blank && Is(TokenKind::Word) &&
+                   (IsWord(Peek().text, "et") || IsWord(Peek().text, "and")) &&
+                   PeekAt(m_at + Peek().text.size()).kind == TokenKind::Blank) {
+            Take();
+            SkipBlank();
+            joint = true;
+        } else {
+            joint = blank;
+        }
+    }
+    if (joint && !number->exponent && (Is(TokenKind::Digits) || Is(TokenKind::Fraction))) {
+        if (!whole) {
+            return Fail(Failure::OutOfRange);
+        }
+        if (auto mixed = Fraction(*whole, plus)) {
+            return mixed;
+        }
+        if (m_failure != Failure::None) {
+            return std::nullopt;
+        }
+    }
+    m_at = end;
+    return quantity;
+}
+
+// The unit after a quantity, past a blank: none where no unit mark follows. A mark of the other
+// column's units fails.
+std::optional<const Unit*> Reader::UnitAfter() {
+    const std::size_t start = m_at;
+    SkipBlank();
+    if (Is(TokenKind::Mark) || Is(TokenKind::Word)) {
+        if (const auto mark = UnitMarkAt(m_text.substr(m_at))) {
+            if (mark->unit->column != m_column) {
+                return Fail<const Unit*>(m_column == Column::Inches ? Failure::MillimetresInInches
+                                                                    : Failure::InchesInMillimetres);
+            }
+            m_at += mark->length;
+            m_peekedAt = std::string_view::npos;
+            return mark->unit;
+        }
+    }
+    m_at = start;
+    return static_cast<const Unit*>(nullptr);
+}
+
+// part -> quantity unit?
+std::optional<Part> Reader::PartAt(bool decimalOnly) {
+    auto quantity = QuantityAt(decimalOnly);
+    if (!quantity) {
+        return std::nullopt;
+    }
+    const auto unit = UnitAfter();
+    if (!unit) {
+        return std::nullopt;
+    }
+    return Part{*quantity, *unit};
+}
+
+std::optional<Ratio> Reader::RatioOf(const Quantity& quantity, const Unit* unit) {
+    std::optional<Ratio> ratio = quantity.ratio ? quantity.ratio : ExactRatio(*quantity.decimal);
+    if (!ratio) {
+        return Fail<Ratio>(Failure::OutOfRange);
+    }
+    if (unit == nullptr) {
+        return ratio;
+    }
+    const auto scaled = ratio->Times(static_cast<std::uint64_t>(unit->factor));
+    if (!scaled) {
+        return Fail<Ratio>(Failure::OutOfRange);
+    }
+    return scaled->Shifted(Places(*unit));
+}
+
+std::optional<Length> Reader::LengthOf(const Part& part) {
+    const std::uint64_t factor = part.unit ? static_cast<std::uint64_t>(part.unit->factor) : 1;
+    const std::int64_t places = part.unit ? Places(*part.unit) : 0;
+    if (part.quantity.decimal && !part.quantity.ratio) {
+        return Length::Decimal(*part.quantity.decimal, factor, places);
+    }
+    const auto ratio = RatioOf(part.quantity, part.unit);
+    return ratio ? std::optional{Length::Exact(*ratio)} : std::nullopt;
+}
+
+// length -> part (joint part)*: each part's unit smaller than the one before. After feet, the
+// inches need no mark ("5'6"), and a dash joins them ("5' - 6\""); after an inch mark, a
+// fraction belongs to the inches ("5 pouces 1/4"); after metres, one or two digits are their
+// centimetres ("2 m 40").
+std::optional<Length> Reader::LengthAt() {
+    const auto first = PartAt(false);
+    if (!first) {
+        return Fail<Length>(m_failure == Failure::None ? Failure::Unreadable : m_failure);
+    }
+    m_plain = m_plain && first->quantity.plain && first->unit == nullptr;
+    const Unit* previous = first->unit;
+    std::optional<Ratio> sum;
+    auto add = [&](const Quantity& quantity, const Unit* unit) {
+        const auto ratio = RatioOf(quantity, unit);
+        const auto total = !ratio ? std::nullopt : sum ? *sum + *ratio : ratio;
+        if (!total) {
+            return Fail<Ratio>(Failure::OutOfRange).has_value();
+        }
+        sum = total;
+        return true;
+    };
+    bool more = false;
+    while (previous != nullptr) {
+        const std::size_t start = m_at;
+        // The joint: blanks, a comma, "et" or "and", and after feet a dash.
+        SkipBlank();
+        if (IsFoot(previous) && (Is(TokenKind::Hyphen) || Is(TokenKind::Dash))) {
+            Take();
+            SkipBlank();
+            if (AtEnd()) {
+                return Fail<Length>(Failure::BeingTyped);
+            }
+        } else if (TakeIf(TokenKind::Comma)) {
+            SkipBlank();
+        } else if (m_at != start && Is(TokenKind::Word) &&
+                   (IsWord(Peek().text, "et") || IsWord(Peek().text, "and")) &&
+                   PeekAt(m_at + Peek().text.size()).kind == TokenKind::Blank) {
+            Take();
+            SkipBlank();
+        }
+        if (!(Is(TokenKind::Digits) || Is(TokenKind::Fraction) ||
+              (Is(TokenKind::Point) && PeekAt(m_at + 1).kind == TokenKind::Digits) ||
+              (Is(TokenKind::Slash) && IsFoot(previous)))) {
+            m_at = start;
+            break;
+        }
+        // Metres then one or two digits, and nothing after: centimetres, as French says them.
+        if (IsMetre(previous) && Is(TokenKind::Digits) && Peek().text.size() <= 2) {
+            const std::size_t digitsAt = m_at;
+            const Token digits = Take();
+            if (OnlyBlanksLeft()) {
+                if (!more && !add(first->quantity, first->unit)) {
+                    return std::nullopt;
+                }
+                Quantity centimetres;
+                ExactNumber digitsRead;
+                digitsRead.integer = digits.text;
+                digitsRead.point = static_cast<std::int64_t>(digits.text.size());
+                centimetres.decimal = digitsRead;
+                if (!add(centimetres,
+                         &*std::ranges::find(Units, std::string_view{"cm"}, &Unit::symbol))) {
+                    return std::nullopt;
+                }
+                more = true;
+                previous = nullptr;
+                m_plain = false;
+                break;
+            }
+            m_at = digitsAt;
+        }
+        const auto part = PartAt(false);
+        if (!part) {
+            if (m_failure != Failure::None) {
+                return std::nullopt;
+            }
+            m_at = start;
+            break;
+        }
+        const Unit* unit = part->unit;
+        if (unit == nullptr && IsFoot(previous)) {
+            // Inches after feet need no mark, but a bare fraction there does: French reads
+            // "5 pieds 1/2" as five and a half feet, a drawing as five feet and half an inch.
+            if (part->quantity.bareFraction) {
+                return Fail<Length>(Failure::Unreadable);
+            }
+            unit = &*std::ranges::find(Units, std::string_view{"in"}, &Unit::symbol);
+        } else if (unit == nullptr && IsInch(previous) && part->quantity.bareFraction) {
+            // "5 pouces 1/4": the fraction belongs to the inches.
+            unit = previous;
+            if (!more && !add(first->quantity, first->unit)) {
+                return std::nullopt;
+            }
+            if (!add(part->quantity, unit)) {
+                return std::nullopt;
+            }
+            more = true;
+            previous = nullptr;
+            break;
+        }
+        if (unit == nullptr || !Larger(*previous, *unit)) {
+            return Fail<Length>(Failure::SeveralLengths);
+        }
+        if (!more && !add(first->quantity, first->unit)) {
+            return std::nullopt;
+        }
+        if (!add(part->quantity, unit)) {
+            return std::nullopt;
+        }
+        more = true;
+        previous = unit;
+        // A fraction after the inch mark of the last part belongs to its inches too.
+        if (IsInch(unit)) {
+            const std::size_t end = m_at;
+            SkipBlank();
+            const auto fraction = (Is(TokenKind::Digits) || Is(TokenKind::Fraction))
+                                      ? Fraction(Ratio::OfWhole(0), false)
+                                      : std::nullopt;
+            if (fraction) {
+                if (!add(*fraction, unit)) {
+                    return std::nullopt;
+                }
+                previous = nullptr;
+            } else if (m_failure != Failure::None) {
+                return std::nullopt;
+            } else {
+                m_at = end;
+            }
+        }
+    }
+    if (!more) {
+        if (IsInch(first->unit)) {
+            // "5 pouces 1/4", "1 pouce 1/2".
+            const std::size_t end = m_at;
+            SkipBlank();
+            if (Is(TokenKind::Digits) || Is(TokenKind::Fraction)) {
+                if (const auto fraction = Fraction(Ratio::OfWhole(0), false)) {
+                    if (!add(first->quantity, first->unit) || !add(*fraction, first->unit)) {
+                        return std::nullopt;
+                    }
+                    m_plain = false;
+                    return Length::Exact(*sum);
+                }
+                if (m_failure != Failure::None) {
+                    return std::nullopt;
+                }
+            }
+            m_at = end;
+        }
+        return LengthOf(*first);
+    }
+    m_plain = false;
+    return Length::Exact(*sum);
+}
+
+// tolerance -> Blank? (PlusMinus | Plus Slash Hyphen) Blank? part
+//            | Blank? Plus part (Slash | Blank) (Hyphen | Minus) part
+std::optional<Tolerance> Reader::ToleranceAt() {
+    const std::size_t start = m_at;
+    SkipBlank();
+    Tolerance tolerance;
+    bool plusMinus = TakeIf(TokenKind::PlusMinus);
+    if (!plusMinus && Is(TokenKind::Plus) && PeekAt(m_at + 1).kind == TokenKind::Slash &&
+        (PeekAt(m_at + 2).kind == TokenKind::Hyphen || PeekAt(m_at + 2).kind == TokenKind::Minus)) {
+        Take();
+        Take();
+        Take();
+        plusMinus = true;
+    }
+    if (plusMinus) {
+        SkipBlank();
+        const auto part = PartAt(false);
+        const auto length = part ? LengthOf(*part) : std::nullopt;
+        if (!length) {
+            m_at = start;
+            return std::nullopt;
+        }
+        tolerance.plus = tolerance.minus = *length;
+        return tolerance;
+    }
+    // Each sign against its number: "+0,1/-0,2", "+0,1 -0,2".
+    if (!TakeIf(TokenKind::Plus) || Is(TokenKind::Blank)) {
+        m_at = start;
+        return std::nullopt;
+    }
+    const auto plus = PartAt(true);
+    if (!plus || !(TakeIf(TokenKind::Slash) || SkipBlank()) ||
+        !(TakeIf(TokenKind::Hyphen) || TakeIf(TokenKind::Minus))) {
+        m_at = start;
+        return std::nullopt;
+    }
+    const auto minus = PartAt(true);
+    const auto plusLength = plus ? LengthOf(*plus) : std::nullopt;
+    const auto minusLength = minus ? LengthOf(*minus) : std::nullopt;
+    if (!plusLength || !minusLength) {
+        m_at = start;
+        return std::nullopt;
+    }
+    tolerance.twoSided = true;
+    tolerance.plus = *plusLength;
+    tolerance.minus = *minusLength;
+    return tolerance;
+}
+
+// What is left after a length that is not part of it, as a reason.
+Failure Reader::After() {
+    const bool blank = SkipBlank();
+    if (AtEnd()) {
+        return Failure::None;
+    }
+    const Token next = Peek();
+    const std::string_view rest = m_text.substr(m_at);
+    const bool digitAfter = HoldsDigit(rest);
+    if (next.kind == TokenKind::Word) {
+        if (IsConjunction(next.text) && digitAfter) {
+            return Failure::SeveralLengths;
+        }
+        const std::string_view word = next.text;
+        m_at += word.size();
+        const bool last = OnlyBlanksLeft() || Is(TokenKind::Point);
+        if (last && (BeginsUnitWord(word, m_column) ||
+                     BeginsUnitWord(word, m_column == Column::Inches ? Column::Millimetres
+                                                                     : Column::Inches))) {
+            return Failure::BeingTyped;
+        }
+        return Failure::UnknownUnit;
+    }
+    if (next.kind == TokenKind::Slash && OnlyBlanksLeftAfter(m_at + next.text.size())) {
+        return Failure::BeingTyped;
+    }
+    if (!blank && (next.kind == TokenKind::Point || next.kind == TokenKind::Comma ||
+                   next.kind == TokenKind::Digits)) {
+        return Failure::Unreadable;
+    }
+    for (std::size_t at = m_at; at < m_text.size();) {
+        const Token token = PeekAt(at);
+        if (token.kind == TokenKind::Other) {
+            return Failure::Unreadable;
+        }
+        at += token.text.size();
+    }
+    return digitAfter ? Failure::SeveralLengths : Failure::Unreadable;
+}
+
+Reading Reader::Entry() {
+    Reading reading;
+    // prefix -> (Ø | ø | ⌀ | ≈ | ~ | ± | "R" | "DIA" "."? | "dia" "."?) Blank?
+    bool prefixed = false;
+    for (;;) {
+        if (TakeIf(TokenKind::Prefix) || TakeIf(TokenKind::PlusMinus)) {
+            prefixed = true;
+        } else if (Is(TokenKind::Word) && (Peek().text == "R" || IsWord(Peek().text, "dia")) &&
+                   PeekAt(m_at + Peek().text.size()).kind != TokenKind::Word) {
+            Take();
+            TakeIf(TokenKind::Point);
+            prefixed = true;
+        } else {
+            break;
+        }
+        SkipBlank();
+    }
+    // sign -> (Hyphen | Minus | Dash | Plus | "moins") Blank?
+    bool negative = false;
+    if (Is(TokenKind::Hyphen) || Is(TokenKind::Minus) || Is(TokenKind::Dash) ||
+        Is(TokenKind::Plus)) {
+        negative = Take().kind != TokenKind::Plus;
+        m_signed = true;
+        SkipBlank();
+    } else if (Is(TokenKind::Word) && IsWord(Peek().text, "moins") &&
+               PeekAt(m_at + Peek().text.size()).kind == TokenKind::Blank) {
+        Take();
+        SkipBlank();
+        negative = m_signed = true;
+        m_plain = false;
+    }
+    if (prefixed) {
+        m_plain = false;
+    }
+    auto length = LengthAt();
+    if (!length) {
+        reading.failure = m_failure == Failure::None ? Failure::Unreadable : m_failure;
+        if (reading.failure == Failure::Unreadable) {
+            reading.failure = After();
+            if (reading.failure == Failure::None) {
+                reading.failure = Failure::Unreadable;
+            }
+        }
+        if (reading.failure == Failure::UnknownUnit) {
+            reading.word = Peek().text;
+        }
+        return reading;
+    }
+    // "-1 + 3/8" is a sum, not a negative mixed number.
+    if (m_signed && m_joinedByPlus) {
+        reading.failure = Failure::SeveralLengths;
+        return reading;
+    }
+    reading.tolerance = ToleranceAt();
+    if (reading.tolerance) {
+        m_plain = false;
+    }
+    const std::size_t end = m_at;
+    if (const Failure after = After(); after != Failure::None) {
+        reading.failure = after;
+        if (after == Failure::UnknownUnit) {
+            m_at = end;
+            SkipBlank();
+            reading.word = Peek().text;
+        }
+        return reading;
+    }
+    reading.plain = m_plain;
+    reading.length = negative ? length->Negated() : *length;
+    return reading;
+}
+
+// Whether a point or a comma stands right before a slash, blanks between or not: "1./8".
+bool PointBeforeSlash(std::string_view text) {
+    TokenKind previous = TokenKind::End;
+    for (std::size_t at = 0; at < text.size();) {
+        const Token token = TokenAt(text.substr(at));
+        if (token.kind == TokenKind::Slash &&
+            (previous == TokenKind::Point || previous == TokenKind::Comma)) {
+            return true;
+        }
+        if (token.kind != TokenKind::Blank) {
+            previous = token.kind;
+        }
+        at += token.text.size();
+    }
+    return false;
+}
+
+} // namespace
+
+Reading ReadEntry(std::string_view entry, Column column, ReadingBuffers& buffers) {
+    const std::string_view text = Unwrapped(Visible(entry, buffers.text));
+    // An inch entry with a point right before a slash, anywhere, is rejected before it is read;
+    // one that begins with a slash is rejected by the rules.
+    if (column == Column::Inches && text.find('/') != std::string_view::npos &&
+        PointBeforeSlash(text)) {
+        Reading rejected;
+        rejected.failure = Failure::Rejected;
+        return rejected;
+    }
+    // An entry without a digit has nothing to say.
+    const bool digit = text.find_first_of("0123456789") != std::string_view::npos;
+    Reader reader{text, column, buffers.digits};
+    Reading reading = reader.Entry();
+    if (!digit && reading.failure != Failure::Rejected) {
+        bool fraction = false;
+        for (std::size_t at = 0; at < text.size() && !fraction;) {
+            const Token token = TokenAt(text.substr(at));
+            fraction = token.kind == TokenKind::Fraction;
+            at += token.text.size();
+        }
+        if (!fraction) {
+            Reading nothing;
+            nothing.failure = Failure::NoDigit;
+            return nothing;
+        }
+    }
+    return reading;
+}
+
+} // namespace conversion
