@@ -144,6 +144,11 @@ constexpr FeetCase FeetCases[] = {
     {"2438.4", "= 8' 0\"", "96 po, soit 8 pieds", "8' 0\"", "2 438.4"},
     {"342.9", "= 1' 1 1/2\"", "13 1/2 po, soit 1 pied 1 pouce 1/2", "1' 1 1/2\"", "342.9"},
     {"2146.3", "= 7' 0 1/2\"", "84 1/2 po, soit 7 pieds 1/2 pouce", "7' 0 1/2\"", "2 146.3"},
+    // 0, 1, 2 and 11 whole inches over whole feet: a count below two in the singular.
+    {"609.6", "= 2' 0\"", "24 po, soit 2 pieds", "2' 0\"", "609.6"},
+    {"330.2", "= 1' 1\"", "13 po, soit 1 pied 1 pouce", "1' 1\"", "330.2"},
+    {"660.4", "= 2' 2\"", "26 po, soit 2 pieds 2 pouces", "2' 2\"", "660.4"},
+    {"584.2", "= 1' 11\"", "23 po, soit 1 pied 11 pouces", "1' 11\"", "584.2"},
     // Every gap rounds to 0.000: no fraction line, the feet line still.
     {"2438.39999", "= 8' 0\"", "96 po, soit 8 pieds", "8' 0\"", "2 438.4"},
     // 143.999606 in: the inches of the nearest fraction round up to a whole foot.
