@@ -6,6 +6,7 @@
 #include "feet.h"
 #include "fraction.h"
 #include "hint.h"
+#include "speech.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -21,27 +22,22 @@ std::string PlainNumber(std::string_view result) {
     return FractionDecimal(plain);
 }
 
-// A result as a screen reader speaks it: the digits without the group blanks, which a speech
-// synthesiser would read as two numbers, a fraction as a mixed number, then the unit. Empty for
-// an empty result.
-std::string Spoken(std::string_view result, std::string_view unit) {
-    if (result.empty()) {
-        return {};
-    }
-    std::string digits{result};
-    std::erase(digits, ' ');
-    return WrittenFraction(digits).append(unit);
+// A result as a screen reader speaks it, a length in words ("34,925 millimètres", "1 pouce et
+// 3 huitièmes"); empty for an empty result.
+std::string Spoken(std::string_view result, SpokenUnit unit) {
+    return result.empty() ? std::string{} : SpokenLength(result, unit);
 }
 
-std::string CopiedSpoken(std::string_view copied) {
-    return copied.empty() ? std::string{} : std::string{Copied}.append(copied);
+// What is said once `copied` is copied, spoken as `spoken`.
+std::string CopiedSpoken(std::string_view copied, std::string_view spoken) {
+    return copied.empty() ? std::string{} : std::string{Copied}.append(spoken);
 }
 
 // A menu entry that copies `copied`, with it after the entry's words when there is one.
 std::string MenuEntry(std::string_view words, std::string_view copied) {
     std::string entry{words};
     if (!copied.empty()) {
-        entry.append(" : ").append(copied);
+        entry.append(LabelEnd).append(copied);
     }
     return entry;
 }
@@ -57,9 +53,9 @@ InchColumn ReadInchEntry(std::string_view entry) {
         return column;
     }
     column.result = conversion::MillimetresText(reading);
-    column.spoken = Spoken(column.result, MmUnit);
+    column.spoken = Spoken(column.result, SpokenUnit::Millimetre);
     column.copied = PlainNumber(column.result);
-    column.copiedSpoken = CopiedSpoken(column.copied);
+    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     return column;
 }
 
@@ -71,18 +67,25 @@ MmColumn ReadMmEntry(std::string_view entry) {
     const auto hint = conversion::NearestFractions(reading, column.result);
     const auto feet = conversion::FeetAndInchesOf(reading, column.result);
     column.hint = HintText(hint, feet);
-    column.spoken = Spoken(column.result, InchUnit);
+    column.description = SpokenHint(hint, feet);
+    column.spoken = Spoken(column.result, SpokenUnit::Inch);
     if (!column.spoken.empty()) {
         column.spoken += SpokenSixtyFourth(hint) + SpokenFeetAndInches(feet);
     }
     column.copied = PlainNumber(column.result);
-    column.copiedSpoken = CopiedSpoken(column.copied);
+    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     column.sixtyFourth = NearestSixtyFourth(hint);
-    column.sixtyFourthMenu = MenuEntry(CopySixtyFourth, column.sixtyFourth);
+    column.sixtyFourthMenu = MenuEntry(CopySixtyFourth, NearestSixtyFourth(hint, NoBreakSpace));
+    column.sixtyFourthSpoken = CopiedSpoken(column.sixtyFourth, SpokenNearestSixtyFourth(hint));
     if (feet) {
         column.feetAndInches = FeetText(feet->sixtyFourth);
+        column.feetAndInchesMenu =
+            MenuEntry(CopyFeetAndInches, FeetText(feet->sixtyFourth, NoBreakSpace));
+        column.feetAndInchesSpoken =
+            CopiedSpoken(column.feetAndInches, SpokenFeet(feet->sixtyFourth));
+    } else {
+        column.feetAndInchesMenu = MenuEntry(CopyFeetAndInches, {});
     }
-    column.feetAndInchesMenu = MenuEntry(CopyFeetAndInches, column.feetAndInches);
     return column;
 }
 

@@ -19,37 +19,50 @@ struct InchColumn {
     std::string spoken;
     /// What Enter puts in the clipboard ("1016.508"); empty copies nothing.
     std::string copied;
-    /// What is said once Enter has copied ("Copié : 1016.508"); empty when nothing is copied.
+    /// What is said once Enter has copied ("Copié : 1016,508"); empty when nothing is copied.
     std::string copiedSpoken;
+    /// The result box's accessible description, read when the focus reaches it: the spoken copy
+    /// of what its tooltip shows. Empty while the box has none.
+    std::string description;
 };
 
 /// The millimetre entry (Text2) and its inch result (Text4).
 struct MmColumn {
     /// The result box's text ("1.3/8", "0.393701"); empty for no result.
     std::string result;
-    /// The nearest-fraction hint, the result box's tooltip and description: for a length of a
-    /// foot or more, a line in feet and inches ("= 7' 6.551181\""), then one line per fraction,
-    /// joined by "\n"; empty for none.
+    /// The nearest-fraction hint, the result box's tooltip: for a length of a foot or more, a
+    /// line in feet and inches ("= 7' 6.551181\""), then one line per fraction, joined by "\n";
+    /// empty for none.
     std::string hint;
-    /// The announcement once typing pauses ("17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus",
-    /// "1 3/8 po": a fraction as a mixed number).
+    /// The result box's accessible description, read when the focus reaches it: the hint as
+    /// speech is to say it ("environ 25 soixante-quatrièmes de pouce au soixante-quatrième près,
+    /// 0,078 millimètre de moins"), its lines joined by "\n"; empty for none.
+    std::string description;
+    /// The announcement once typing pauses ("17,716535 pouces, environ 17 pouces et 23
+    /// trente-deuxièmes, 0,056 millimètre de plus", "1 pouce et 3 huitièmes").
     std::string spoken;
     /// What Enter puts in the clipboard: a plain number, a fraction as its exact decimal
     /// ("1.375" for "1.3/8"); empty copies nothing.
     std::string copied;
-    /// What is said once Enter has copied ("Copié : 1.375"); empty when nothing is copied.
+    /// What is said once Enter has copied ("Copié : 1,375"); empty when nothing is copied.
     std::string copiedSpoken;
     /// What the result's "nearest 1/64" menu entry copies, a mixed number that the inch entry
     /// reads back ("17 23/32"); empty when it is disabled.
     std::string sixtyFourth;
     /// That menu entry's text, with the fraction when there is one.
     std::string sixtyFourthMenu;
+    /// What is said once it is copied ("Copié : 17 pouces et 23 trente-deuxièmes"); empty when
+    /// it is disabled.
+    std::string sixtyFourthSpoken;
     /// What the result's "feet and inches" menu entry copies, the nearest 1/64 in feet and
     /// inches as the inch entry reads it back ("7' 6 35/64\""); empty when it is disabled, below
     /// a foot.
     std::string feetAndInches;
     /// That menu entry's text, with the feet and inches when there are.
     std::string feetAndInchesMenu;
+    /// What is said once it is copied ("Copié : 7 pieds 6 pouces et 35 soixante-quatrièmes");
+    /// empty when it is disabled.
+    std::string feetAndInchesSpoken;
 };
 
 /// Everything the inch entry's text gives.

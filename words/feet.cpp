@@ -1,5 +1,8 @@
 #include "feet.h"
 
+#include "speech.h"
+#include "texts.h"
+
 namespace words {
 namespace {
 
@@ -19,37 +22,30 @@ std::string Fraction(const conversion::FeetAndInches& length) {
                : std::to_string(length.numerator) + "/" + std::to_string(length.denominator);
 }
 
-// French counts below two in the singular: "1 pied", "1 pouce 1/2", "1/2 pouce".
-std::string_view Unit(bool belowTwo, std::string_view singular, std::string_view plural) {
-    return belowTwo ? singular : plural;
-}
-
 } // namespace
 
-std::string FeetText(const conversion::FeetAndInches& length) {
+std::string FeetText(const conversion::FeetAndInches& length, std::string_view blank) {
     std::string text = length.negative ? "-" : "";
     text.append(std::to_string(length.feet)).append("' ").append(WholeInches(length));
     if (length.numerator != 0) {
-        text.append(" ").append(Fraction(length));
+        text.append(blank).append(Fraction(length));
     }
     return text.append("\"");
 }
 
 std::string SpokenFeet(const conversion::FeetAndInches& length) {
     std::string text = length.negative ? "moins " : "";
-    text.append(std::to_string(length.feet))
-        .append(" ")
-        .append(Unit(length.feet < 2, "pied", "pieds"));
-    if (length.inches != 0 || !length.decimals.empty()) {
-        text.append(" ")
-            .append(WholeInches(length))
-            .append(" ")
-            .append(Unit(length.inches < 2, "pouce", "pouces"));
-        if (length.numerator != 0) {
-            text.append(" ").append(Fraction(length));
-        }
-    } else if (length.numerator != 0) {
-        text.append(" ").append(Fraction(length)).append(" pouce");
+    const std::string feet = std::to_string(length.feet);
+    text.append(feet).append(NoBreakSpace).append(UnitWord(feet, SpokenUnit::Foot));
+    if (!length.decimals.empty()) {
+        return text.append(" ").append(SpokenLength(WholeInches(length), SpokenUnit::Inch));
+    }
+    if (length.inches != 0) {
+        return text.append(" ").append(
+            SpokenInchFraction(false, length.inches, length.numerator, length.denominator));
+    }
+    if (length.numerator != 0) {
+        text.append(" et ").append(SpokenFractionOfInch(length.numerator, length.denominator));
     }
     return text;
 }

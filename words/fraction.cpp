@@ -42,14 +42,14 @@ bool Split(std::string_view fraction, Parts& parts) {
 
 } // namespace
 
-std::string WrittenFraction(std::string_view fraction) {
+std::string WrittenFraction(std::string_view fraction, std::string_view blank) {
     Parts parts;
     if (!Split(fraction, parts)) {
         return std::string{fraction};
     }
     std::string written = parts.negative ? "-" : "";
     if (!parts.whole.empty()) {
-        written.append(parts.whole).append(" ");
+        written.append(parts.whole).append(blank);
     }
     return written.append(parts.numerator).append("/").append(parts.denominator);
 }

@@ -2,6 +2,8 @@
 
 #include "feet.h"
 #include "fraction.h"
+#include "speech.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,25 +15,44 @@ constexpr int Finest = 64;
 
 // "0.078 mm de moins" for a fraction below the length, "0.047 mm de plus" above it, and
 // "0.000 mm d’écart" for a gap that rounds to nothing; appended to `text`, as the hint is
-// written on every keystroke.
-void AppendGapWords(std::string& text, std::string_view gap) {
-    if (gap.empty() || (gap.front() != '-' && gap.front() != '+')) {
-        text.append(gap).append(" mm d’écart");
-        return;
+// written on every keystroke. Spoken, the gap is a length in words: "0,078 millimètre de moins".
+void AppendGapWords(std::string& text, std::string_view gap, bool spoken) {
+    const bool signed_ = !gap.empty() && (gap.front() == '-' || gap.front() == '+');
+    const std::string_view size = signed_ ? gap.substr(1) : gap;
+    if (spoken) {
+        text.append(SpokenLength(size, SpokenUnit::Millimetre));
+    } else {
+        text.append(size).append(NoBreakSpace).append("mm");
     }
-    text.append(gap.substr(1)).append(gap.front() == '-' ? " mm de moins" : " mm de plus");
+    text.append(!signed_ ? " d’écart" : gap.front() == '-' ? " de moins" : " de plus");
 }
 
-// "au 1/64 près", "au 1/32 et 1/64 près", "au 1/16, 1/32 et 1/64 près".
-void AppendPrecisionWords(std::string& text, const std::vector<int>& precisions) {
-    text += "au ";
+// "au 1/64 près", "au 1/32 et 1/64 près", "au 1/16, 1/32 et 1/64 près"; spoken, "au
+// soixante-quatrième près", "au trente-deuxième et au soixante-quatrième près".
+void AppendPrecisionWords(std::string& text, const std::vector<int>& precisions, bool spoken) {
+    if (!spoken) {
+        text += "au ";
+    }
     for (std::size_t i = 0; i < precisions.size(); ++i) {
         if (i > 0) {
             text += i + 1 == precisions.size() ? " et " : ", ";
         }
-        text.append("1/").append(std::to_string(precisions[i]));
+        if (spoken) {
+            text.append(SpokenPrecision(precisions[i]));
+        } else {
+            text.append("1/").append(std::to_string(precisions[i]));
+        }
     }
     text += " près";
+}
+
+// A fraction of the hint in inches: "17 23/32 po", the mixed number and its unit kept together;
+// spoken, "17 pouces et 23 trente-deuxièmes".
+std::string InchesWords(std::string_view fraction, bool spoken) {
+    if (spoken) {
+        return SpokenLength(fraction, SpokenUnit::Inch);
+    }
+    return WrittenFraction(fraction, NoBreakSpace).append(NoBreakSpace).append("po");
 }
 
 const conversion::NearestFraction*
@@ -42,32 +63,52 @@ SixtyFourthLine(const std::vector<conversion::NearestFraction>& hint) {
     return found == hint.end() ? nullptr : &*found;
 }
 
-} // namespace
-
-std::string HintText(const std::vector<conversion::NearestFraction>& hint,
-                     const std::optional<conversion::LengthInFeet>& feet) {
+std::string Hint(const std::vector<conversion::NearestFraction>& hint,
+                 const std::optional<conversion::LengthInFeet>& feet, bool spoken) {
     std::string text;
     if (feet) {
-        text.append("= ").append(FeetText(feet->shown));
+        text.append(spoken ? "soit " + SpokenFeet(feet->shown)
+                           : "= " + FeetText(feet->shown, NoBreakSpace));
     }
     for (const conversion::NearestFraction& line : hint) {
         if (!text.empty()) {
             text += '\n';
         }
-        text.append("≈ ").append(WrittenFraction(line.fraction)).append(" po ");
-        if (feet) {
-            text.append("(").append(FeetText(line.feet)).append(") ");
+        text.append(spoken ? "environ " : "≈ ").append(InchesWords(line.fraction, spoken));
+        if (feet && spoken) {
+            text.append(", soit ").append(SpokenFeet(line.feet)).append(",");
+        } else if (feet) {
+            text.append(" (").append(FeetText(line.feet, NoBreakSpace)).append(")");
         }
-        AppendPrecisionWords(text, line.precisions);
+        text += ' ';
+        AppendPrecisionWords(text, line.precisions, spoken);
         text += ", ";
-        AppendGapWords(text, line.gap);
+        AppendGapWords(text, line.gap, spoken);
     }
     return text;
 }
 
-std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
+} // namespace
+
+std::string HintText(const std::vector<conversion::NearestFraction>& hint,
+                     const std::optional<conversion::LengthInFeet>& feet) {
+    return Hint(hint, feet, false);
+}
+
+std::string SpokenHint(const std::vector<conversion::NearestFraction>& hint,
+                       const std::optional<conversion::LengthInFeet>& feet) {
+    return Hint(hint, feet, true);
+}
+
+std::string NearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint,
+                               std::string_view blank) {
     const conversion::NearestFraction* line = SixtyFourthLine(hint);
-    return line == nullptr ? std::string{} : WrittenFraction(line->fraction);
+    return line == nullptr ? std::string{} : WrittenFraction(line->fraction, blank);
+}
+
+std::string SpokenNearestSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
+    const conversion::NearestFraction* line = SixtyFourthLine(hint);
+    return line == nullptr ? std::string{} : SpokenLength(line->fraction, SpokenUnit::Inch);
 }
 
 std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hint) {
@@ -75,9 +116,9 @@ std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hi
     if (line == nullptr) {
         return {};
     }
-    std::string text = ", ≈ ";
-    text.append(WrittenFraction(line->fraction)).append(" po, ");
-    AppendGapWords(text, line->gap);
+    std::string text = ", environ ";
+    text.append(SpokenLength(line->fraction, SpokenUnit::Inch)).append(", ");
+    AppendGapWords(text, line->gap, true);
     return text;
 }
 

@@ -53,8 +53,14 @@ inline constexpr std::string_view CopyFeetAndInches = "Copier en pieds et pouces
 inline constexpr std::string_view CopyMmResult = "Copier le résultat en millimètres";
 inline constexpr std::string_view CopyInchResult = "Copier le résultat en pouces";
 
+/// French typography in the sentences that the converter adds to the window's: a no-break space
+/// between a number and its unit, inside a mixed number ("17 23/32") and before a colon, which
+/// ends a label ("Copié : ").
+inline constexpr std::string_view NoBreakSpace = "\u00A0";
+inline constexpr std::string_view LabelEnd = "\u00A0: ";
+
 /// Said once Enter has copied a result, before the copied text.
-inline constexpr std::string_view Copied = "Copié : ";
+inline constexpr std::string_view Copied = "Copié\u00A0: ";
 
 /// The window's system-menu entry that keeps it over every other window, where the window
 /// system offers none (Windows).

@@ -5,6 +5,8 @@ Every result is the entry's exact length rounded once, half away from zero, to s
 to fewer where 15 significant digits leave fewer; a millimetre entry whose 15 significant digits
 of inches are a multiple of 1/64 inch, other than a whole number and below 10^15, shows that
 fraction instead. The lengths come from Python's fractions, apart from the engine's own code.
+Past the digits that the engine computes exactly in fractions and in feet and inches, the
+double arithmetic's results are checked within one unit of their last digit.
 
 usage: exact_results_test.py CONVERT_LINES [COUNT]
 """
@@ -15,6 +17,29 @@ import sys
 from fractions import Fraction
 
 MM_PER_INCH = Fraction(254, 10)
+
+# Decimals are exact at any length. The numbers of a fraction and of feet and inches are exact up
+# to EXACT_DIGITS significant digits each, and the entries draw every count of digits from 1 to
+# LONGEST in each of them.
+EXACT_DIGITS = 19
+LONGEST = 25
+
+# Feet and inches are added over the product of their denominators, exactly while it and the
+# whole inches hold about SUM_DIGITS digits together, in double arithmetic beyond.
+SUM_DIGITS = 33
+
+
+def long_number_result(exact_text, length):
+    """What an inch entry shows whose fraction or feet and inches hold a number of more than
+    EXACT_DIGITS digits, or a sum of more than SUM_DIGITS, given its exact result: the double
+    arithmetic's result, within one unit of the exact result's last digit. Return "" here for
+    an engine that gives no result for such an entry."""
+    return Near(exact_text, length)
+
+
+# A millimetre entry shows a fraction where the 15 significant digits of its inches are a
+# multiple of 1/64 inch; False for a fraction only where the exact length is one.
+FRACTION_FROM_FIFTEEN_DIGITS = True
 
 
 def integer_digits(x):
@@ -59,6 +84,8 @@ def inch_result(inches):
     if magnitude != 0:
         decimals = 15 - integer_digits(magnitude)
         fifteen = round_half_up(magnitude, decimals) / Fraction(10) ** decimals
+        if not FRACTION_FROM_FIFTEEN_DIGITS:
+            fifteen = magnitude
         sixty_fourths = fifteen * 64
         if (sixty_fourths.denominator == 1 and fifteen.denominator != 1
                 and fifteen < 10 ** 15):
@@ -71,14 +98,42 @@ def inch_result(inches):
     return shown(inches)
 
 
+class Near:
+    """A result within one unit of the last digit of the exact one."""
+
+    def __init__(self, text, length):
+        self.text = text
+        magnitude = abs(length)
+        self.unit = Fraction(10) ** -min(6, 15 - integer_digits(magnitude)) if magnitude else 0
+        self.value = Fraction(text.replace(" ", "")) if text else None
+
+    def __eq__(self, got):
+        if self.value is None or not got or got == "!":
+            return got == self.text
+        return abs(Fraction(got.replace(" ", "")) - self.value) <= self.unit
+
+    def __str__(self):
+        return f"{self.text} within {self.unit}"
+
+
 def digits(rng, count):
     return "".join(rng.choice("0123456789") for _ in range(count))
+
+
+def significant(rng, count):
+    """A whole number of exactly `count` significant digits, as text."""
+    return rng.choice("123456789") + digits(rng, count - 1)
 
 
 def decimal(rng, longest=22):
     """A decimal of up to `longest` digits, sometimes with an exponent: text and value."""
     integer = digits(rng, rng.randint(0, longest // 2))
     fraction = digits(rng, rng.randint(0 if integer else 1, longest - len(integer)))
+    return with_point(rng, integer, fraction)
+
+
+def with_point(rng, integer, fraction):
+    """A decimal of these digits, sometimes with an exponent: text and value."""
     text = integer + ("." + fraction if fraction or rng.random() < 0.1 else "")
     value = Fraction(int(integer + fraction or "0"), 10 ** len(fraction))
     if rng.random() < 0.2:
@@ -88,17 +143,45 @@ def decimal(rng, longest=22):
     return text, value
 
 
-def fraction(rng):
-    """Whole inches and a fraction, in the entry form or as a mixed number: text and value."""
-    whole = digits(rng, rng.randint(0, 6)).lstrip("0")
-    numerator = rng.randint(1, 9999)
-    denominator = rng.randint(1, 9999)
+def decimal_of(rng, count):
+    """A decimal of exactly `count` significant digits, the point anywhere among or before them,
+    sometimes with an exponent: text and value."""
+    number = significant(rng, count)
+    point = rng.randint(-3, count)
+    if point <= 0:
+        return with_point(rng, "0" if rng.random() < 0.5 else "", "0" * -point + number)
+    return with_point(rng, number[:point], number[point:])
+
+
+def term_of(rng, count, exponents):
+    """One number of a fraction: `count` significant digits, with an exponent when `exponents`
+    holds. Text and value."""
+    number = significant(rng, count)
+    if exponents and rng.random() < 0.5:
+        exponent = rng.randint(-15, 15)
+        return f"{number}e{exponent}", int(number) * Fraction(10) ** exponent
+    return number, Fraction(int(number))
+
+
+def fraction(rng, counts=None, exponents=False):
+    """Whole inches and a fraction, in the entry form or as a mixed number: text and value. The
+    counts of digits of the whole inches, the numerator and the denominator are `counts` (0 for
+    no whole inches), or drawn from 1 to 9999 as people type them."""
+    if counts is None:
+        whole = digits(rng, rng.randint(0, 6)).lstrip("0")
+        whole_value = int(whole or "0")
+        numerator, numerator_value = str(n := rng.randint(1, 9999)), n
+        denominator, denominator_value = str(d := rng.randint(1, 9999)), d
+    else:
+        whole, whole_value = term_of(rng, counts[0], exponents) if counts[0] else ("", 0)
+        numerator, numerator_value = term_of(rng, counts[1], exponents)
+        denominator, denominator_value = term_of(rng, counts[2], exponents)
     if whole:
         separator = rng.choice([".", " ", "-"])
         text = f"{whole}{separator}{numerator}/{denominator}"
     else:
         text = f"{numerator}/{denominator}"
-    return text, int(whole or "0") + Fraction(numerator, denominator)
+    return text, whole_value + Fraction(numerator_value) / denominator_value
 
 
 def inch_entry(rng):
@@ -110,8 +193,7 @@ def inch_entry(rng):
     elif kind < 0.7:
         text, inches = fraction(rng)
     elif kind < 0.85:
-        # Feet and inches are exact where each number in them has at most 19 digits.
-        feet, feet_value = rng.choice([lambda r: decimal(r, 19), fraction])(rng)
+        feet, feet_value = rng.choice([lambda r: decimal(r, EXACT_DIGITS), fraction])(rng)
         inches_text, inches_value = fraction(rng)
         text, inches = f"{feet}' {inches_text}\"", 12 * feet_value + inches_value
     else:
@@ -119,6 +201,51 @@ def inch_entry(rng):
         unit, size = rng.choice([(" yd", 36), (" mi", 63360), (" thou", Fraction(1, 1000))])
         text, inches = text + unit, value * size
     return sign + text, -inches if sign else inches
+
+
+def counts_with(rng, place, count, size):
+    """`size` digit counts, the one at `place` being `count` and the others drawn up to
+    EXACT_DIGITS."""
+    counts = [rng.randint(1, EXACT_DIGITS) for _ in range(size)]
+    counts[place] = count
+    return counts
+
+
+def long_inch_entries(rng, repeats):
+    """Inch entries whose numbers have every count of digits from 1 to LONGEST in each place:
+    decimals, fractions with and without whole inches and exponents, feet and inches. Each with
+    its length in inches and whether a number in a fraction or in feet and inches is longer than
+    EXACT_DIGITS."""
+    for count in range(1, LONGEST + 1):
+        for _ in range(repeats):
+            sign = rng.choice(["", "-"])
+            text, inches = decimal_of(rng, count)
+            yield sign + text, -inches if sign else inches, False
+            for place in range(3):
+                counts = counts_with(rng, place, count, 3)
+                # Exponents in a fraction alone, whose two numbers make one ratio at any exponent.
+                exponents = place != 0 and rng.random() < 0.5
+                if exponents:
+                    counts[0] = 0
+                text, inches = fraction(rng, counts, exponents)
+                yield sign + text, -inches if sign else inches, max(counts) > EXACT_DIGITS
+            # Feet as a decimal or a fraction, then inches as a fraction or a decimal.
+            for place in range(4):
+                counts = counts_with(rng, place, count, 4)
+                if rng.random() < 0.5:
+                    feet, feet_value = decimal_of(rng, counts[0])
+                else:
+                    feet, feet_value = fraction(rng, [0, counts[0], counts[1]])
+                if rng.random() < 0.5:
+                    inches_text, inches_value = fraction(rng, [counts[1], counts[2], counts[3]])
+                else:
+                    inches_text, inches_value = decimal_of(rng, counts[2])
+                    counts[3] = 0
+                text = f"{feet}' {inches_text}\""
+                inches = 12 * feet_value + inches_value
+                wide = (len(str(feet_value.denominator * inches_value.denominator))
+                        + max(integer_digits(abs(inches)), 0) > SUM_DIGITS)
+                yield sign + text, -inches if sign else inches, max(counts) > EXACT_DIGITS or wide
 
 
 def mm_entry(rng):
@@ -137,27 +264,45 @@ def mm_entry(rng):
     return sign + text, -mm if sign else mm
 
 
+def long_mm_entries(rng, repeats):
+    """Millimetre decimals of every count of digits from 1 to LONGEST, and their lengths."""
+    for count in range(1, LONGEST + 1):
+        for _ in range(repeats):
+            sign = rng.choice(["", "-"])
+            text, mm = decimal_of(rng, count)
+            yield sign + text, -mm if sign else mm
+
+
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     rng = random.Random(19)
     cases = []
-    for _ in range(count):
-        entry, inches = inch_entry(rng)
+
+    def inch_case(entry, inches, long_number=False):
         # A result beyond a double's range shows nothing: those are for the other tests.
         if abs(inches) < Fraction(10) ** 290:
-            cases.append(("i", entry, shown(inches * MM_PER_INCH)))
+            exact = shown(inches * MM_PER_INCH)
+            expected = long_number_result(exact, inches * MM_PER_INCH) if long_number else exact
+            cases.append(("i", entry, expected))
+
+    for _ in range(count):
+        inch_case(*inch_entry(rng))
         entry, mm = mm_entry(rng)
+        cases.append(("m", entry, inch_result(mm / MM_PER_INCH)))
+    for entry, inches, long_number in long_inch_entries(rng, 40):
+        inch_case(entry, inches, long_number)
+    for entry, mm in long_mm_entries(rng, 40):
         cases.append(("m", entry, inch_result(mm / MM_PER_INCH)))
     lines = "".join(f"{column}\t{entry}\n" for column, entry, _ in cases)
     output = subprocess.run([program], input=lines, capture_output=True, text=True,
                             check=True).stdout.split("\n")
     wrong = [(column, entry, expected, got)
-             for (column, entry, expected), got in zip(cases, output) if got != expected]
+             for (column, entry, expected), got in zip(cases, output) if not expected == got]
     for column, entry, expected, got in wrong[:20]:
         print(f"{'inch' if column == 'i' else 'mm'} entry {entry!r}: shows {got!r}, "
-              f"exactly {expected!r}")
-    print(f"{len(cases) - len(wrong)} of {len(cases)} results right to the last digit")
+              f"exactly {str(expected)!r}")
+    print(f"{len(cases) - len(wrong)} of {len(cases)} results right")
     return 1 if wrong else 0
 
 

@@ -51,6 +51,12 @@ constexpr Case Cases[] = {
     {"2863.533239123e8 mi", "460841003718317 000"},
     {"99 6816/2752' 732523 8802/1858\"", "18637 134.640368"},
     {"650819976.3024", "16530827 398.081"},
+    // Twenty digits in one number of a fraction, past the exact road: 362857142857142857142.857...
+    {"99999999999999999999/7", "362857142857143000 000"},
+    // Fractions of 10^14 inches and more, whose scaling reaches the last power of ten of 64 bits.
+    {"1e14/1", "2540000000000 000"},
+    {"2e14/2", "2540000000000 000"},
+    {"100000000000000/1", "2540000000000 000"},
     // A negative length: the sign covers the fraction too.
     {"-1.3/8", "-34.925"},
     {"-.3/8", "-9.525"},
@@ -143,6 +149,11 @@ constexpr Case Cases[] = {
     {"2X .250", ""},
     {"2 x 4", ""},
     {"3\u00D75", ""},
+    {"2x4", ""},
+    {"3x5", ""},
+    {"2X.250", ""},
+    {"2x.5", ""},
+    {"12x12", ""},
     // A tolerance sign and invisible characters, skipped.
     {"\u00B1.005", "0.127"},
     {"\u200B0.5", "12.7"},

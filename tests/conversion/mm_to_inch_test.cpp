@@ -125,6 +125,11 @@ constexpr Case Cases[] = {
     {"3\u20448", ""},
     {"2 x 4", ""},
     {"3\u00D75", ""},
+    {"2x4", ""},
+    {"3x5", ""},
+    {"2X.250", ""},
+    {"2x.5", ""},
+    {"12x12", ""},
     // A tolerance sign and invisible characters, skipped.
     {"\u00B112,7", "1/2"},
     {"\uFEFF25.4", "1"},
