@@ -69,11 +69,12 @@ std::string InchesText(const Reading& millimetres) {
     if (!shown) {
         return {};
     }
-    // A fraction where the exact length is a multiple of 1/64 inch with a fractional part, and
-    // the box shows decimals: a decimal still being typed ("25.") looks for none yet.
-    if (shown->exponent < 0 && !millimetres.trailingPoint) {
+    // A fraction where the exact length is a multiple of 1/64 inch with a fractional part, below
+    // 10^15 inches: a decimal still being typed ("25.") looks for none yet.
+    if (!millimetres.trailingPoint) {
         if (const auto sixtyFourths = SixtyFourths(*millimetres.length, Column::Millimetres);
-            sixtyFourths && *sixtyFourths % SixtyFourthsPerInch != 0) {
+            sixtyFourths && *sixtyFourths % SixtyFourthsPerInch != 0 &&
+            *sixtyFourths / SixtyFourthsPerInch < PowersOfTen[15]) {
             return FractionText(shown->negative, *sixtyFourths);
         }
     }

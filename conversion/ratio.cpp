@@ -37,6 +37,50 @@ template <typename Whole> std::optional<Whole> ShiftUp(Whole a, std::int64_t n) 
     return a;
 }
 
+struct QuotientAndRest {
+    Wide quotient = 0;
+    Wide rest = 0;
+};
+
+// a × b = quotient × d + rest, through a product of 256 bits; none for a quotient beyond 128
+// bits.
+std::optional<QuotientAndRest> MultiplyDivide(Wide a, Wide b, Wide d) {
+    Wide product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) {
+        return QuotientAndRest{product / d, product % d};
+    }
+    // The product in four 64-bit limbs, then divided bit by bit.
+    const auto low = [](Wide x) { return x & ~std::uint64_t{0}; };
+    const Wide a0 = low(a);
+    const Wide a1 = a >> 64;
+    const Wide b0 = low(b);
+    const Wide b1 = b >> 64;
+    const Wide p00 = a0 * b0;
+    const Wide p01 = a0 * b1;
+    const Wide p10 = a1 * b0;
+    const Wide p11 = a1 * b1;
+    const Wide middle = (p00 >> 64) + low(p01) + low(p10);
+    const Wide lowHalf = low(p00) | (low(middle) << 64);
+    const Wide highHalf = p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+    QuotientAndRest result;
+    Wide rest = 0;
+    for (int bit = 255; bit >= 0; --bit) {
+        const Wide next = bit >= 128 ? (highHalf >> (bit - 128)) & 1 : (lowHalf >> bit) & 1;
+        const bool carry = rest >> 127 != 0;
+        rest = (rest << 1) | next;
+        if (result.quotient >> 127 != 0) {
+            return std::nullopt;
+        }
+        result.quotient <<= 1;
+        if (carry || rest >= d) {
+            rest -= d;
+            result.quotient |= 1;
+        }
+    }
+    result.rest = rest;
+    return result;
+}
+
 Wide Gcd(Wide a, Wide b) {
     while (b != 0) {
         const Wide r = a % b;
@@ -167,37 +211,28 @@ std::optional<Ratio> operator/(const Ratio& a, const Ratio& b) {
 }
 
 std::optional<Floor> Ratio::FloorOf(std::uint64_t multiplier, std::int64_t power) const {
-    const auto product = Multiply<Whole>(m_numerator, multiplier);
+    // floor(n × m × 10^s / d) is q × 10^s + floor(r × 10^s / d), with n × m = q × d + r: each
+    // step within 128 bits where its result is.
+    const auto product = MultiplyDivide(m_numerator, multiplier, m_denominator);
     if (!product) {
         return std::nullopt;
     }
-    // floor(floor(x / d) / 10^n) is floor(x / (d × 10^n)): the powers of ten below the point go
-    // after the division, and the quotient is exact when no division leaves a remainder.
     const std::int64_t shift = m_exponent + power;
-    // Most fractions people type stay within 64 bits, whose division costs a fraction of a
-    // 128-bit one.
-    constexpr Whole Max64 = std::numeric_limits<std::uint64_t>::max();
-    if (shift >= 0 && shift < 20 && *product <= Max64 && m_denominator <= Max64) {
-        std::uint64_t shifted = 0;
-        if (!__builtin_mul_overflow(static_cast<std::uint64_t>(*product),
-                                    PowersOfTen[static_cast<std::size_t>(shift)], &shifted)) {
-            const auto denominator = static_cast<std::uint64_t>(m_denominator);
-            return Floor{shifted / denominator, shifted % denominator == 0};
+    if (shift < 0) {
+        Floor floor{product->quotient, product->rest == 0};
+        for (std::int64_t n = shift; n < 0 && floor.value != 0; ++n) {
+            floor.exact = floor.exact && floor.value % 10 == 0;
+            floor.value /= 10;
         }
+        return floor;
     }
-    if (shift >= 0) {
-        const auto shifted = ShiftUp<Whole>(*product, shift);
-        if (!shifted) {
-            return std::nullopt;
-        }
-        return Floor{*shifted / m_denominator, *shifted % m_denominator == 0};
+    const auto whole = ShiftUp<Whole>(product->quotient, shift);
+    const auto scale = shift <= MaxSpread ? ShiftUp<Whole>(1, shift) : std::nullopt;
+    const auto rest = scale ? MultiplyDivide(product->rest, *scale, m_denominator) : std::nullopt;
+    if (!whole || !rest || *whole > ~Whole{0} - rest->quotient) {
+        return std::nullopt;
     }
-    Floor floor{*product / m_denominator, *product % m_denominator == 0};
-    for (std::int64_t n = shift; n < 0 && floor.value != 0; ++n) {
-        floor.exact = floor.exact && floor.value % 10 == 0;
-        floor.value /= 10;
-    }
-    return floor;
+    return Floor{*whole + rest->quotient, rest->rest == 0};
 }
 
 } // namespace conversion

@@ -2,11 +2,11 @@
 """Both conversions against exact rational arithmetic, on entries drawn from a fixed seed.
 
 Every result is the entry's exact length rounded once, half away from zero, to six decimals, or
-to fewer where 15 significant digits leave fewer; a millimetre entry whose 15 significant digits
-of inches are a multiple of 1/64 inch, other than a whole number and below 10^15, shows that
+to fewer where 15 significant digits leave fewer; a millimetre entry
+whose exact length in inches is a multiple of 1/64 inch, other than a whole number and below 10^15, shows that
 fraction instead. The lengths come from Python's fractions, apart from the engine's own code.
 Past the digits that the engine computes exactly in fractions and in feet and inches, the
-double arithmetic's results are checked within one unit of their last digit.
+engine gives no result, never a rounded one.
 
 usage: exact_results_test.py CONVERT_LINES [COUNT]
 """
@@ -29,17 +29,30 @@ LONGEST = 25
 SUM_DIGITS = 33
 
 
-def long_number_result(exact_text, length):
+class ExactOrNone:
+    """The exact result, or none where the engine cannot compute it exactly: never another."""
+
+    def __init__(self, exact_text):
+        self.exact_text = exact_text
+
+    def __eq__(self, got):
+        return got in ("", self.exact_text)
+
+    def __str__(self):
+        return f"{self.exact_text} or nothing"
+
+
+def long_number_result(exact_text, length, too_long):
     """What an inch entry shows whose fraction or feet and inches hold a number of more than
-    EXACT_DIGITS digits, or a sum of more than SUM_DIGITS, given its exact result: the double
-    arithmetic's result, within one unit of the exact result's last digit. Return "" here for
-    an engine that gives no result for such an entry."""
-    return Near(exact_text, length)
+    EXACT_DIGITS digits (`too_long`): nothing, since the engine never gives a rounded result; or
+    whose feet and inches are added over more than SUM_DIGITS digits: the exact result where the
+    engine's 128 bits hold the sum, else nothing."""
+    return "" if too_long else ExactOrNone(exact_text)
 
 
-# A millimetre entry shows a fraction where the 15 significant digits of its inches are a
-# multiple of 1/64 inch; False for a fraction only where the exact length is one.
-FRACTION_FROM_FIFTEEN_DIGITS = True
+# A millimetre entry shows a fraction only where its exact length is a multiple of 1/64 inch,
+# never because its 15 significant digits are one.
+FRACTION_FROM_FIFTEEN_DIGITS = False
 
 
 def integer_digits(x):
@@ -196,11 +209,25 @@ def inch_entry(rng):
         feet, feet_value = rng.choice([lambda r: decimal(r, EXACT_DIGITS), fraction])(rng)
         inches_text, inches_value = fraction(rng)
         text, inches = f"{feet}' {inches_text}\"", 12 * feet_value + inches_value
+        return (sign + text, -inches if sign else inches,
+                "wide" if wide_sum(feet_value, inches_value) else "")
     else:
         text, value = rng.choice([decimal, fraction])(rng)
         unit, size = rng.choice([(" yd", 36), (" mi", 63360), (" thou", Fraction(1, 1000))])
         text, inches = text + unit, value * size
-    return sign + text, -inches if sign else inches
+    return sign + text, -inches if sign else inches, ""
+
+
+def too_long(counts):
+    """"long" where a number has more digits than are computed exactly."""
+    return "long" if max(counts) > EXACT_DIGITS else ""
+
+
+def wide_sum(feet_value, inches_value):
+    """Whether feet and inches are added over more than SUM_DIGITS digits."""
+    inches = 12 * feet_value + inches_value
+    return (len(str(feet_value.denominator * inches_value.denominator))
+            + max(integer_digits(abs(inches)), 0) > SUM_DIGITS)
 
 
 def counts_with(rng, place, count, size):
@@ -220,7 +247,7 @@ def long_inch_entries(rng, repeats):
         for _ in range(repeats):
             sign = rng.choice(["", "-"])
             text, inches = decimal_of(rng, count)
-            yield sign + text, -inches if sign else inches, False
+            yield sign + text, -inches if sign else inches, ""
             for place in range(3):
                 counts = counts_with(rng, place, count, 3)
                 # Exponents in a fraction alone, whose two numbers make one ratio at any exponent.
@@ -228,24 +255,26 @@ def long_inch_entries(rng, repeats):
                 if exponents:
                     counts[0] = 0
                 text, inches = fraction(rng, counts, exponents)
-                yield sign + text, -inches if sign else inches, max(counts) > EXACT_DIGITS
+                yield sign + text, -inches if sign else inches, too_long(counts)
             # Feet as a decimal or a fraction, then inches as a fraction or a decimal.
             for place in range(4):
                 counts = counts_with(rng, place, count, 4)
                 if rng.random() < 0.5:
                     feet, feet_value = decimal_of(rng, counts[0])
+                    used = [counts[0]]
                 else:
                     feet, feet_value = fraction(rng, [0, counts[0], counts[1]])
+                    used = [counts[0], counts[1]]
                 if rng.random() < 0.5:
                     inches_text, inches_value = fraction(rng, [counts[1], counts[2], counts[3]])
+                    used += [counts[1], counts[2], counts[3]]
                 else:
                     inches_text, inches_value = decimal_of(rng, counts[2])
-                    counts[3] = 0
+                    used += [counts[2]]
                 text = f"{feet}' {inches_text}\""
                 inches = 12 * feet_value + inches_value
-                wide = (len(str(feet_value.denominator * inches_value.denominator))
-                        + max(integer_digits(abs(inches)), 0) > SUM_DIGITS)
-                yield sign + text, -inches if sign else inches, max(counts) > EXACT_DIGITS or wide
+                wide = "wide" if wide_sum(feet_value, inches_value) else ""
+                yield sign + text, -inches if sign else inches, too_long(used) or wide
 
 
 def mm_entry(rng):
@@ -279,11 +308,12 @@ def main():
     rng = random.Random(19)
     cases = []
 
-    def inch_case(entry, inches, long_number=False):
+    def inch_case(entry, inches, long_number=""):
         # A result beyond a double's range shows nothing: those are for the other tests.
         if abs(inches) < Fraction(10) ** 290:
             exact = shown(inches * MM_PER_INCH)
-            expected = long_number_result(exact, inches * MM_PER_INCH) if long_number else exact
+            expected = (long_number_result(exact, inches * MM_PER_INCH, long_number == "long")
+                        if long_number else exact)
             cases.append(("i", entry, expected))
 
     for _ in range(count):

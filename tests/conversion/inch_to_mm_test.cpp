@@ -51,8 +51,9 @@ constexpr Case Cases[] = {
     {"2863.533239123e8 mi", "460841003718317 000"},
     {"99 6816/2752' 732523 8802/1858\"", "18637 134.640368"},
     {"650819976.3024", "16530827 398.081"},
-    // Twenty digits in one number of a fraction, past the exact road: 362857142857142857142.857...
-    {"99999999999999999999/7", "362857142857143000 000"},
+    // Twenty digits in one number of a fraction are past what is computed exactly: no result,
+    // never a rounded one.
+    {"99999999999999999999/7", ""},
     // Fractions of 10^14 inches and more, whose scaling reaches the last power of ten of 64 bits.
     {"1e14/1", "2540000000000 000"},
     {"2e14/2", "2540000000000 000"},

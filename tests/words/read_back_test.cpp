@@ -125,8 +125,15 @@ std::optional<Inches> SpokenFeet(std::string_view text) {
     return total;
 }
 
-// A stated length in any of the forms above, with its sign ("-" or "moins ").
-std::optional<Inches> Stated(std::string_view text) {
+// A stated length in any of the forms above, with its sign ("-" or "moins "); the no-break
+// spaces of French typography are blanks.
+std::optional<Inches> Stated(std::string_view stated) {
+    std::string blanks{stated};
+    for (std::size_t at = blanks.find("\u00A0"); at != std::string::npos;
+         at = blanks.find("\u00A0", at)) {
+        blanks.replace(at, 2, " ");
+    }
+    std::string_view text = blanks;
     bool negative = false;
     for (const std::string_view sign : {"-", "moins "}) {
         if (text.starts_with(sign)) {
@@ -184,11 +191,8 @@ std::vector<Stating> Statings(const words::MmColumn& column) {
                                 {"copied", column.copied},
                                 {"sixtyFourth", column.sixtyFourth},
                                 {"feetAndInches", column.feetAndInches}};
-    const std::string_view spoken = column.spoken;
-    stated.push_back({"spoken", std::string{spoken.substr(0, spoken.find(" po"))}});
-    if (const auto soit = spoken.rfind(", soit "); soit != std::string_view::npos) {
-        stated.push_back({"spoken feet", std::string{spoken.substr(soit + 7)}});
-    }
+    // What is spoken is written for a French voice ("17 pouces et 23 trente-deuxièmes"), not to
+    // be typed: the feet and inches in the words people type are rows of the reading table.
     const std::string_view hint = column.hint;
     for (std::size_t at = 0; at < hint.size();) {
         const auto end = std::min(hint.find('\n', at), hint.size());
@@ -198,7 +202,9 @@ std::vector<Stating> Statings(const words::MmColumn& column) {
             stated.push_back({"hint", std::string{line.substr(2)}});
         } else if (line.starts_with("\u2248 ")) {
             line.remove_prefix(std::string_view{"\u2248 "}.size());
-            stated.push_back({"hint", std::string{line.substr(0, line.find(" po"))}});
+            // The unit follows a blank or, in French typography, a no-break space.
+            const auto unit = std::min(line.find(" po"), line.find("\u00A0po"));
+            stated.push_back({"hint", std::string{line.substr(0, unit)}});
             const auto open = line.find('(');
             if (open != std::string_view::npos) {
                 const auto close = line.find(')', open);
