@@ -114,6 +114,11 @@ constexpr Shape Shapes[] = {
     {"digits", "", "1234567890"},    // one long number
     {"grouped digits", "1", " 016"}, // every blank looked at and dropped
     {"garbage", "", "ab, -c"},       // no number, but commas and blanks to mend
+    // What pastes carry: blanks of other kinds, signs and fraction characters, repeated.
+    {"no-break spaces", "1", "\u00A0"},
+    {"\u00D8 repeated", "", "\u00D8"},
+    {"\u00BD repeated", "", "\u00BD"},
+    {"thin-space groups", "1", "\u2009016"},
 };
 constexpr std::size_t Sizes[] = {1 << 10, 1 << 16, 1 << 20};
 
@@ -263,16 +268,27 @@ int main(int argc, char** argv) {
                         bench::Format(perByte(Sizes[1])) + " / " + bench::Format(perByte(Sizes[2])),
                         kilobyte, kilobyte > 0 ? worst / kilobyte : 0.0, 2.0, worst > 0);
         }
+        // What pastes carry costs at most twice a byte of one long number.
+        const auto megabyte = [&](const Shape& shape) {
+            return collector.Median(SizeName(conversion, shape, Sizes[2])) /
+                   static_cast<double>(Sizes[2]);
+        };
+        const double digits = megabyte(Shapes[0]);
+        for (const Shape& shape : std::span{Shapes}.subspan(3)) {
+            const double cost = megabyte(shape);
+            table.Ratio(std::string{"Size: "} + conversion + ", " + shape.name +
+                            ", ns per byte at 1 MB (floor: digits at 1 MB)",
+                        bench::Format(cost), digits, digits > 0 ? cost / digits : 0.0, 2.0,
+                        cost > 0);
+        }
     }
-    table.Shown("Size: InchToMm, heap allocations per 1 MB conversion (digits / grouped digits / "
-                "garbage)",
+    table.Shown("Size: InchToMm, heap allocations per 1 MB conversion (each shape above, in order)",
                 LargeAllocations(InchToMmLength));
-    table.Shown("Size: MmToInch, heap allocations per 1 MB conversion (digits / grouped digits / "
-                "garbage)",
+    table.Shown("Size: MmToInch, heap allocations per 1 MB conversion (each shape above, in order)",
                 LargeAllocations(MmToInchLength));
-    table.Shown("Size: NearestFractions, heap allocations per 1 MB entry (digits / grouped digits "
-                "/ garbage)",
-                LargeAllocations(NearestFractionsLength));
+    table.Shown(
+        "Size: NearestFractions, heap allocations per 1 MB entry (each shape above, in order)",
+        LargeAllocations(NearestFractionsLength));
     table.Print();
     return 0;
 }

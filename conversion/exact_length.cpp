@@ -61,12 +61,18 @@ std::optional<Floor> ScaledFloor(const ExactNumber& number, std::uint64_t multip
 
     // floor(multiplier × rest), from the last digit up, as a product is written by hand: the
     // carry is below the multiplier, and the product is whole when every digit it drops is 0.
-    // Far below the point, the rest is too small to reach 1, and whole only when it is 0.
-    Wide carry = 0;
+    // Far below the point, the rest is too small to reach 1, and whole only when it is 0. A
+    // multiplier below 2^59 keeps the carry's sums within 64 bits, whose division by ten is a
+    // multiplication.
+    std::uint64_t carry = 0;
     bool exact = true;
+    if (multiplier >= std::uint64_t{1} << 59) {
+        return std::nullopt;
+    }
     if (point > -MaxRestZeros) {
         for (std::int64_t i = size - 1; i >= std::max<std::int64_t>(point, 0); --i) {
-            const Wide product = static_cast<Wide>(mantissa.At(i)) * multiplier + carry;
+            const std::uint64_t product =
+                static_cast<std::uint64_t>(mantissa.At(i)) * multiplier + carry;
             exact = exact && product % 10 == 0;
             carry = product / 10;
         }
@@ -80,27 +86,23 @@ std::optional<Floor> ScaledFloor(const ExactNumber& number, std::uint64_t multip
         }
     }
 
-    constexpr Wide Max = ~Wide{0};
     Wide whole = 0;
     for (std::int64_t i = 0; i < point; ++i) {
-        const auto digit = static_cast<Wide>(mantissa.At(i));
-        if (whole > (Max - digit) / 10) {
+        if (__builtin_mul_overflow(whole, Wide{10}, &whole) ||
+            __builtin_add_overflow(whole, static_cast<Wide>(mantissa.At(i)), &whole)) {
             return std::nullopt;
         }
-        whole = whole * 10 + digit;
         // Past the digits, the zeros of the exponent: once the whole is zero it stays zero.
         if (i >= size && whole == 0) {
             break;
         }
     }
-    if (whole != 0 && multiplier > Max / whole) {
+    Wide product = 0;
+    if (__builtin_mul_overflow(whole, Wide{multiplier}, &product) ||
+        __builtin_add_overflow(product, Wide{carry}, &product)) {
         return std::nullopt;
     }
-    const Wide product = whole * multiplier;
-    if (product > Max - carry) {
-        return std::nullopt;
-    }
-    return Floor{product + carry, exact};
+    return Floor{product, exact};
 }
 
 std::optional<ScaledInteger> ToScaledInteger(const ExactNumber& number) {
@@ -126,10 +128,14 @@ std::optional<ScaledInteger> ToScaledInteger(const ExactNumber& number) {
 std::optional<ExactLength> InSixteenths(bool negative, const Floor& units) {
     // A sixteenth of an inch is 25 400 units of 1/16000 mm; the rest counts 1/32000 mm, odd for
     // a length between two of its even units.
-    constexpr Wide UnitsPerSixteenthHere = UnitsPerSixteenth / 2;
-    const Wide sixteenths = units.value / UnitsPerSixteenthHere;
+    constexpr std::uint64_t UnitsPerSixteenthHere = UnitsPerSixteenth / 2;
+    // A 64-bit division where the units fit in 64 bits: a 128-bit one costs several times more.
+    const Wide sixteenths = units.value >> 64 == 0
+                                ? static_cast<std::uint64_t>(units.value) / UnitsPerSixteenthHere
+                                : units.value / UnitsPerSixteenthHere;
     const auto rest =
-        static_cast<std::uint32_t>(units.value % UnitsPerSixteenthHere) * 2 + (units.exact ? 0 : 1);
+        static_cast<std::uint32_t>(units.value - sixteenths * UnitsPerSixteenthHere) * 2 +
+        (units.exact ? 0 : 1);
     if (sixteenths > Limit || (sixteenths == Limit && rest > 0)) {
         return std::nullopt;
     }

@@ -20,7 +20,14 @@ std::optional<ScaledInteger> RoundShown(const Length& length, std::uint64_t mult
     // number is the floor of the quotient.
     const auto floor = [&](std::int64_t p) -> std::optional<Wide> {
         const auto f = length.FloorOf(multiplier, power + p);
-        return f ? std::optional{f->value / divisor} : std::nullopt;
+        if (!f) {
+            return std::nullopt;
+        }
+        // A 64-bit division where it fits: a 128-bit one costs several times more.
+        if (f->value >> 64 == 0) {
+            return Wide{static_cast<std::uint64_t>(f->value) / divisor};
+        }
+        return f->value / divisor;
     };
     const bool negative = length.Negative();
     // Half away from zero is half up of the magnitude, which the floor's next digit tells.

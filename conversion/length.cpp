@@ -4,46 +4,54 @@ namespace conversion {
 
 Length Length::Decimal(const ExactNumber& number, std::uint64_t factor, std::int64_t places) {
     Length length;
-    length.m_decimal = number;
-    length.m_factor = factor;
-    length.m_places = places;
+    length.m_value = ScaledNumber{number, factor, places};
     return length;
 }
 
 Length Length::Exact(const Ratio& ratio) {
     Length length;
-    length.m_ratio = ratio;
+    length.m_value = ratio;
     return length;
+}
+
+bool Length::Negative() const {
+    if (const auto* ratio = std::get_if<Ratio>(&m_value)) {
+        return ratio->Negative();
+    }
+    return std::get<ScaledNumber>(m_value).number.negative;
 }
 
 Length Length::Negated() const {
     Length negated = *this;
-    if (m_ratio) {
-        negated.m_ratio = -*m_ratio;
+    if (auto* ratio = std::get_if<Ratio>(&negated.m_value)) {
+        *ratio = -*ratio;
     } else {
-        negated.m_decimal.negative = !m_decimal.negative;
+        auto& number = std::get<ScaledNumber>(negated.m_value).number;
+        number.negative = !number.negative;
     }
     return negated;
 }
 
 std::optional<Ratio> Length::AsRatio() const {
-    if (m_ratio) {
-        return m_ratio;
+    if (const auto* ratio = std::get_if<Ratio>(&m_value)) {
+        return *ratio;
     }
-    const auto ratio = Ratio::Of(m_decimal);
-    const auto times = ratio ? ratio->Times(m_factor) : std::nullopt;
-    return times ? std::optional{times->Shifted(m_places)} : std::nullopt;
+    const ScaledNumber& scaled = std::get<ScaledNumber>(m_value);
+    const auto ratio = Ratio::Of(scaled.number);
+    const auto times = ratio ? ratio->Times(scaled.factor) : std::nullopt;
+    return times ? std::optional{times->Shifted(scaled.places)} : std::nullopt;
 }
 
 std::optional<Floor> Length::FloorOf(std::uint64_t multiplier, std::int64_t power) const {
-    if (m_ratio) {
-        return m_ratio->FloorOf(multiplier, power);
+    if (const auto* ratio = std::get_if<Ratio>(&m_value)) {
+        return ratio->FloorOf(multiplier, power);
     }
-    Wide product = Wide{multiplier} * m_factor;
-    if (product >> 64 != 0) {
+    const ScaledNumber& scaled = std::get<ScaledNumber>(m_value);
+    std::uint64_t product = 0;
+    if (__builtin_mul_overflow(multiplier, scaled.factor, &product)) {
         return std::nullopt;
     }
-    return ScaledFloor(m_decimal, static_cast<std::uint64_t>(product), power + m_places);
+    return ScaledFloor(scaled.number, product, power + scaled.places);
 }
 
 bool Length::AtLeast(std::uint64_t multiplier, std::int64_t power) const {

@@ -8,8 +8,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace conversion {
+
+/// A decimal of any number of digits times a unit: number × factor × 10^places.
+struct ScaledNumber {
+    ExactNumber number;
+    std::uint64_t factor = 1;
+    std::int64_t places = 0;
+};
 
 class Length {
 public:
@@ -17,7 +25,7 @@ public:
     static Length Decimal(const ExactNumber& number, std::uint64_t factor, std::int64_t places);
     static Length Exact(const Ratio& ratio);
 
-    bool Negative() const { return m_ratio ? m_ratio->Negative() : m_decimal.negative; }
+    bool Negative() const;
     Length Negated() const;
 
     /// The length as a ratio, when its numbers are short enough for one (at most 19 significant
@@ -32,10 +40,7 @@ public:
     bool AtLeast(std::uint64_t multiplier, std::int64_t power) const;
 
 private:
-    ExactNumber m_decimal;
-    std::uint64_t m_factor = 1;
-    std::int64_t m_places = 0;
-    std::optional<Ratio> m_ratio;
+    std::variant<ScaledNumber, Ratio> m_value;
 };
 
 } // namespace conversion

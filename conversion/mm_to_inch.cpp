@@ -45,11 +45,15 @@ std::optional<std::uint64_t> SixtyFourths(const Length& length, Column column) {
     if (!floor || !floor->exact) {
         return std::nullopt;
     }
-    const Wide divisor = column == Column::Inches ? 1 : InchesPer127Fifths;
-    if (floor->value % divisor != 0 || floor->value / divisor > ~std::uint64_t{0}) {
+    if (floor->value >> 64 != 0) {
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(floor->value / divisor);
+    const auto value = static_cast<std::uint64_t>(floor->value);
+    const std::uint64_t divisor = column == Column::Inches ? 1 : InchesPer127Fifths;
+    if (value % divisor != 0) {
+        return std::nullopt;
+    }
+    return value / divisor;
 }
 
 std::optional<ScaledInteger> ShownInches(const Reading& millimetres) {

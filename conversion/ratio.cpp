@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <numeric>
 
 namespace conversion {
 namespace {
@@ -45,6 +46,16 @@ struct QuotientAndRest {
 // a × b = quotient × d + rest, through a product of 256 bits; none for a quotient beyond 128
 // bits.
 std::optional<QuotientAndRest> MultiplyDivide(Wide a, Wide b, Wide d) {
+    // Most lengths people type stay within 64 bits, whose division costs a fraction of a 128-bit
+    // one.
+    constexpr Wide Max64 = ~std::uint64_t{0};
+    std::uint64_t small = 0;
+    if (a <= Max64 && b <= Max64 && d <= Max64 &&
+        !__builtin_mul_overflow(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b),
+                                &small)) {
+        const auto divisor = static_cast<std::uint64_t>(d);
+        return QuotientAndRest{small / divisor, small % divisor};
+    }
     Wide product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) {
         return QuotientAndRest{product / d, product % d};
@@ -100,6 +111,24 @@ Ratio::Ratio(bool negative, Whole numerator, Whole denominator, std::int64_t exp
     if (m_numerator == 0) {
         m_denominator = 1;
         m_exponent = 0;
+        return;
+    }
+    // 64-bit arithmetic where the numbers fit, as most do: 128-bit division is a call.
+    constexpr Whole Max64 = ~std::uint64_t{0};
+    if (m_numerator <= Max64 && m_denominator <= Max64) {
+        auto numerator64 = static_cast<std::uint64_t>(m_numerator);
+        auto denominator64 = static_cast<std::uint64_t>(m_denominator);
+        if (denominator64 != 1) {
+            const std::uint64_t gcd = std::gcd(numerator64, denominator64);
+            numerator64 /= gcd;
+            denominator64 /= gcd;
+        }
+        while (numerator64 % 10 == 0) {
+            numerator64 /= 10;
+            ++m_exponent;
+        }
+        m_numerator = numerator64;
+        m_denominator = denominator64;
         return;
     }
     if (m_denominator != 1) {

@@ -10,39 +10,46 @@
 namespace conversion {
 namespace {
 
-// The invisible characters that copies from PDFs and web pages carry: dropped wherever they
-// stand. Each begins with one of these lead bytes.
-constexpr std::string_view Invisibles[] = {
-    "\u200B", "\u200C", "\u200D", "\u2060", "\uFEFF", // zero-width space, joiners, BOM
-    "\u00AD",                                         // soft hyphen
-    "\u200E", "\u200F", "\u061C",                     // direction marks
-};
-
-constexpr bool MayBeginInvisible(unsigned char c) {
-    return c == 0xE2 || c == 0xEF || c == 0xC2 || c == 0xD8;
+// Bytes of the invisible character that `text` begins with, 0 for none: the characters that
+// copies from PDFs and web pages carry, dropped wherever they stand. A paste can be long, so the
+// bytes are compared as they come.
+inline std::size_t InvisibleAt(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    switch (bytes[0]) {
+    case 0xC2:
+        return size >= 2 && bytes[1] == 0xAD ? 2 : 0; // soft hyphen
+    case 0xD8:
+        return size >= 2 && bytes[1] == 0x9C ? 2 : 0; // Arabic letter mark
+    case 0xE2:
+        // Zero-width space and joiners, the direction marks, the word joiner.
+        if (size >= 3 && bytes[1] == 0x80 && bytes[2] >= 0x8B && bytes[2] <= 0x8F) {
+            return 3;
+        }
+        return size >= 3 && bytes[1] == 0x81 && bytes[2] == 0xA0 ? 3 : 0;
+    case 0xEF:
+        return size >= 3 && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0; // BOM
+    default:
+        return 0;
+    }
 }
 
-std::size_t InvisibleAt(std::string_view text) {
-    const auto invisible =
-        std::ranges::find_if(Invisibles, [&](std::string_view i) { return text.starts_with(i); });
-    return invisible == std::end(Invisibles) ? 0 : invisible->size();
-}
-
-// The entry without its invisible characters: the entry itself when it holds none.
+// The entry without its invisible characters: the entry itself when it holds none. Only bytes
+// from 0xC2 up can begin one, and a long paste is looked at byte by byte once.
 std::string_view Visible(std::string_view entry, std::string& buffer) {
     std::size_t at = 0;
-    while (at < entry.size() && !(MayBeginInvisible(static_cast<unsigned char>(entry[at])) &&
-                                  InvisibleAt(entry.substr(at)) != 0)) {
-        ++at;
+    for (; at < entry.size(); ++at) {
+        if (static_cast<unsigned char>(entry[at]) >= 0xC2 && InvisibleAt(entry.substr(at)) != 0) {
+            break;
+        }
     }
     if (at == entry.size()) {
         return entry;
     }
     buffer.assign(entry.substr(0, at));
     while (at < entry.size()) {
-        const std::size_t invisible = MayBeginInvisible(static_cast<unsigned char>(entry[at]))
-                                          ? InvisibleAt(entry.substr(at))
-                                          : 0;
+        const std::size_t invisible =
+            static_cast<unsigned char>(entry[at]) >= 0xC2 ? InvisibleAt(entry.substr(at)) : 0;
         if (invisible != 0) {
             at += invisible;
         } else {
@@ -50,6 +57,28 @@ std::string_view Visible(std::string_view entry, std::string& buffer) {
         }
     }
     return buffer;
+}
+
+// Bytes of the blank that ends `text`, 0 for none: a space or tab, or a Unicode space separator
+// (U+00A0; U+1680; U+2000 to U+200A, U+202F and U+205F; U+3000).
+inline std::size_t BlankEndingAt(std::string_view text) {
+    const auto* end = reinterpret_cast<const unsigned char*>(text.data()) + text.size();
+    const std::size_t size = text.size();
+    if (size >= 1 && (end[-1] == ' ' || end[-1] == '\t')) {
+        return 1;
+    }
+    if (size >= 2 && end[-2] == 0xC2 && end[-1] == 0xA0) {
+        return 2;
+    }
+    if (size < 3) {
+        return 0;
+    }
+    const bool space = (end[-3] == 0xE2 && end[-2] == 0x80 &&
+                        ((end[-1] >= 0x80 && end[-1] <= 0x8A) || end[-1] == 0xAF)) ||
+                       (end[-3] == 0xE2 && end[-2] == 0x81 && end[-1] == 0x9F) ||
+                       (end[-3] == 0xE1 && end[-2] == 0x9A && end[-1] == 0x80) ||
+                       (end[-3] == 0xE3 && end[-2] == 0x80 && end[-1] == 0x80);
+    return space ? 3 : 0;
 }
 
 // The entry without the blanks around it.
@@ -61,17 +90,10 @@ std::string_view Trimmed(std::string_view text) {
         }
         text.remove_prefix(first.text.size());
     }
-    // A blank is at most three bytes: look back for one at the end, byte by byte.
-    for (bool trimmed = true; trimmed && !text.empty();) {
-        trimmed = false;
-        for (std::size_t size = 1; size <= std::min<std::size_t>(3, text.size()); ++size) {
-            const Token last = TokenAt(text.substr(text.size() - size));
-            if (last.kind == TokenKind::Blank && last.text.size() == size) {
-                text.remove_suffix(size);
-                trimmed = true;
-                break;
-            }
-        }
+    // A blank is at most three bytes: look back for one at the end, byte by byte, as a long
+    // paste may end with many.
+    while (const std::size_t blank = BlankEndingAt(text)) {
+        text.remove_suffix(blank);
     }
     return text;
 }
@@ -117,19 +139,19 @@ bool IsConjunction(std::string_view word) {
 
 // Whether `text` holds a digit or a fraction character: another length.
 bool HoldsDigit(std::string_view text) {
-    if (text.find_first_of("0123456789") != std::string_view::npos) {
-        return true;
-    }
-    for (std::size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const Token token = TokenAt(text.substr(at));
-        if (token.kind == TokenKind::Fraction) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= '0' && c <= '9') {
             return true;
         }
-        at += token.text.size();
+        // ¼ ½ ¾ are C2 BC to BE; ⅐ to ⅞ are E2 85 90 to 9E.
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if ((c == 0xC2 && next >= 0xBC && next <= 0xBE) ||
+            (c == 0xE2 && next == 0x85 && at + 2 < text.size() &&
+             static_cast<unsigned char>(text[at + 2]) >= 0x90 &&
+             static_cast<unsigned char>(text[at + 2]) <= 0x9E)) {
+            return true;
+        }
     }
     return false;
 }
@@ -216,7 +238,7 @@ public:
         : m_text(text), m_column(column), m_digits(digits) {}
 
     // entry -> prefix* sign? length tolerance? End
-    Reading Entry();
+    void Entry(Reading& reading);
 
 private:
     // ---- tokens
@@ -933,12 +955,16 @@ Failure Reader::After() {
     return digitAfter ? Failure::SeveralLengths : Failure::Unreadable;
 }
 
-Reading Reader::Entry() {
-    Reading reading;
+void Reader::Entry(Reading& reading) {
     // prefix -> (Ø | ø | ⌀ | ≈ | ~ | ± | "R" | "DIA" "."? | "dia" "."?) Blank?
     bool prefixed = false;
     for (;;) {
-        if (TakeIf(TokenKind::Prefix) || TakeIf(TokenKind::PlusMinus)) {
+        if (Is(TokenKind::Prefix) || Is(TokenKind::PlusMinus)) {
+            // A paste may repeat the same sign: its run is passed over at once.
+            const std::string_view sign = Take().text;
+            while (m_text.substr(m_at).starts_with(sign)) {
+                m_at += sign.size();
+            }
             prefixed = true;
         } else if (Is(TokenKind::Word) && (Peek().text == "R" || IsWord(Peek().text, "dia")) &&
                    PeekAt(m_at + Peek().text.size()).kind != TokenKind::Word) {
@@ -979,12 +1005,12 @@ Reading Reader::Entry() {
         if (reading.failure == Failure::UnknownUnit) {
             reading.word = Peek().text;
         }
-        return reading;
+        return;
     }
     // "-1 + 3/8" is a sum, not a negative mixed number.
     if (m_signed && m_joinedByPlus) {
         reading.failure = Failure::SeveralLengths;
-        return reading;
+        return;
     }
     reading.tolerance = ToleranceAt();
     if (reading.tolerance) {
@@ -998,58 +1024,98 @@ Reading Reader::Entry() {
             SkipBlank();
             reading.word = Peek().text;
         }
-        return reading;
+        return;
     }
     reading.plain = m_plain;
     reading.length = negative ? length->Negated() : *length;
-    return reading;
 }
 
 // Whether a point or a comma stands right before a slash, blanks between or not: "1./8".
 bool PointBeforeSlash(std::string_view text) {
-    TokenKind previous = TokenKind::End;
-    for (std::size_t at = 0; at < text.size();) {
-        const Token token = TokenAt(text.substr(at));
-        if (token.kind == TokenKind::Slash &&
-            (previous == TokenKind::Point || previous == TokenKind::Comma)) {
+    for (std::size_t slash = text.find('/'); slash != std::string_view::npos;
+         slash = text.find('/', slash + 1)) {
+        std::size_t before = slash;
+        while (const std::size_t blank = BlankEndingAt(text.substr(0, before))) {
+            before -= blank;
+        }
+        if (before > 0 && (text[before - 1] == '.' || text[before - 1] == ',')) {
             return true;
         }
-        if (token.kind != TokenKind::Blank) {
-            previous = token.kind;
-        }
-        at += token.text.size();
     }
     return false;
+}
+
+// number -> ("-" | "+")? Digits? ((Point | Comma) Digits?)? exponent?, the whole entry: the
+// rule that most keys meet, read straight from the bytes. False for any other entry, which the
+// rules read.
+bool PlainNumber(std::string_view text, Reading& reading) {
+    ExactNumber number;
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        number.negative = text[at] == '-';
+        ++at;
+    }
+    const std::size_t integerEnd = SkipDigits(text, at);
+    number.integer = text.substr(at, integerEnd - at);
+    at = integerEnd;
+    bool point = false;
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+        point = true;
+        const std::size_t fractionEnd = SkipDigits(text, at + 1);
+        number.fraction = text.substr(at + 1, fractionEnd - at - 1);
+        at = fractionEnd;
+    }
+    if (number.integer.empty() && number.fraction.empty()) {
+        return false;
+    }
+    std::int64_t exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t digits = at + 1;
+        const bool negative = digits < text.size() && text[digits] == '-';
+        if (digits < text.size() && (text[digits] == '-' || text[digits] == '+')) {
+            ++digits;
+        }
+        const std::size_t end = SkipDigits(text, digits);
+        if (end == digits) {
+            return false;
+        }
+        for (std::size_t d = digits; d < end; ++d) {
+            exponent = std::min(exponent * 10 + (text[d] - '0'), ExponentLimit);
+        }
+        exponent = negative ? -exponent : exponent;
+        at = end;
+    }
+    if (at != text.size()) {
+        return false;
+    }
+    number.point = static_cast<std::int64_t>(number.integer.size()) + exponent;
+    reading.length = Length::Decimal(number, 1, 0);
+    reading.trailingPoint = point && number.fraction.empty() && exponent == 0;
+    // "1,016" and "1.016" read as a decimal, where an English reader sees a thousand.
+    reading.plain =
+        !(number.fraction.size() == 3 && !number.integer.empty() && number.integer != "0");
+    return true;
 }
 
 } // namespace
 
 Reading ReadEntry(std::string_view entry, Column column, ReadingBuffers& buffers) {
+    Reading reading;
+    if (PlainNumber(entry, reading)) {
+        return reading;
+    }
     const std::string_view text = Unwrapped(Visible(entry, buffers.text));
     // An inch entry with a point right before a slash, anywhere, is rejected before it is read;
     // one that begins with a slash is rejected by the rules.
-    if (column == Column::Inches && text.find('/') != std::string_view::npos &&
-        PointBeforeSlash(text)) {
-        Reading rejected;
-        rejected.failure = Failure::Rejected;
-        return rejected;
+    if (column == Column::Inches && PointBeforeSlash(text)) {
+        reading.failure = Failure::Rejected;
+        return reading;
     }
+    Reader{text, column, buffers.digits}.Entry(reading);
     // An entry without a digit has nothing to say.
-    const bool digit = text.find_first_of("0123456789") != std::string_view::npos;
-    Reader reader{text, column, buffers.digits};
-    Reading reading = reader.Entry();
-    if (!digit && reading.failure != Failure::Rejected) {
-        bool fraction = false;
-        for (std::size_t at = 0; at < text.size() && !fraction;) {
-            const Token token = TokenAt(text.substr(at));
-            fraction = token.kind == TokenKind::Fraction;
-            at += token.text.size();
-        }
-        if (!fraction) {
-            Reading nothing;
-            nothing.failure = Failure::NoDigit;
-            return nothing;
-        }
+    if (!reading.length && reading.failure != Failure::Rejected && !HoldsDigit(text)) {
+        reading = Reading{};
+        reading.failure = Failure::NoDigit;
     }
     return reading;
 }

@@ -3,73 +3,73 @@
 #include "digits.h"
 #include "units.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace conversion {
 namespace {
-
-struct Spelled {
-    std::string_view text;
-    TokenKind kind;
-    std::uint8_t numerator = 0;
-    std::uint8_t denominator = 0;
-};
-
-// The characters beyond ASCII that are tokens of their own. Blanks and marks are found apart.
-constexpr Spelled Characters[] = {
-    {"\u2212", TokenKind::Minus},          {"\u2010", TokenKind::Hyphen},
-    {"\u2011", TokenKind::Hyphen},         {"\u2013", TokenKind::Dash},
-    {"\u2014", TokenKind::Dash},           {"\u2044", TokenKind::Slash},
-    {"\u2215", TokenKind::Slash},          {"\u00B1", TokenKind::PlusMinus},
-    {"\u00D7", TokenKind::TimesSign},      {"\u00F7", TokenKind::Divide},
-    {"\u00D8", TokenKind::Prefix},         {"\u00F8", TokenKind::Prefix},
-    {"\u2300", TokenKind::Prefix},         {"\u2248", TokenKind::Prefix},
-    {"\u00BC", TokenKind::Fraction, 1, 4}, {"\u00BD", TokenKind::Fraction, 1, 2},
-    {"\u00BE", TokenKind::Fraction, 3, 4}, {"\u2150", TokenKind::Fraction, 1, 7},
-    {"\u2151", TokenKind::Fraction, 1, 9}, {"\u2152", TokenKind::Fraction, 1, 10},
-    {"\u2153", TokenKind::Fraction, 1, 3}, {"\u2154", TokenKind::Fraction, 2, 3},
-    {"\u2155", TokenKind::Fraction, 1, 5}, {"\u2156", TokenKind::Fraction, 2, 5},
-    {"\u2157", TokenKind::Fraction, 3, 5}, {"\u2158", TokenKind::Fraction, 4, 5},
-    {"\u2159", TokenKind::Fraction, 1, 6}, {"\u215A", TokenKind::Fraction, 5, 6},
-    {"\u215B", TokenKind::Fraction, 1, 8}, {"\u215C", TokenKind::Fraction, 3, 8},
-    {"\u215D", TokenKind::Fraction, 5, 8}, {"\u215E", TokenKind::Fraction, 7, 8},
-};
-
-// The Unicode space separators beyond U+0020, each a blank where a space is one.
-constexpr std::string_view Spaces[] = {
-    "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-    "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000",
-};
-
-// Bytes of the blank character that `text` begins with, 0 for none; `tab` says it is a tab.
-std::size_t BlankCharacter(std::string_view text, bool& tab) {
-    tab = false;
-    if (text.empty()) {
-        return 0;
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead == ' ') {
-        return 1;
-    }
-    if (lead == '\t') {
-        tab = true;
-        return 1;
-    }
-    if (lead != 0xC2 && lead != 0xE1 && lead != 0xE2 && lead != 0xE3) {
-        return 0;
-    }
-    const auto space =
-        std::ranges::find_if(Spaces, [&](std::string_view s) { return text.starts_with(s); });
-    return space == std::end(Spaces) ? 0 : space->size();
-}
 
 constexpr bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Bytes of the letter that `text` begins with: ASCII, Latin-1's letters (À to ÿ but × and ÷),
-// the micro sign and the Greek mu.
+// A character beyond ASCII: its code point and its bytes; size 0 for a broken sequence.
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t size = 0;
+};
+
+CodePoint Decode(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (size == 0 || text.size() < size) {
+        return {};
+    }
+    char32_t value = lead & (0x3F >> (size - 1));
+    for (std::size_t at = 1; at < size; ++at) {
+        const auto next = static_cast<unsigned char>(text[at]);
+        if ((next & 0xC0) != 0x80) {
+            return {};
+        }
+        value = value << 6 | (next & 0x3F);
+    }
+    return {value, size};
+}
+
+// The Unicode space separators, each a blank where a space is one.
+constexpr bool IsSpace(char32_t c) {
+    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// Bytes of the blank character that `text` begins with, 0 for none; `tab` says it is a tab. A
+// paste may hold long runs of blanks, so their bytes are compared as they come.
+std::size_t BlankCharacter(std::string_view text, bool& tab) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    tab = size >= 1 && bytes[0] == '\t';
+    if (size >= 1 && (bytes[0] == ' ' || tab)) {
+        return 1;
+    }
+    if (size >= 2 && bytes[0] == 0xC2 && bytes[1] == 0xA0) {
+        return 2;
+    }
+    if (size < 3) {
+        return 0;
+    }
+    const bool space = (bytes[0] == 0xE2 && bytes[1] == 0x80 &&
+                        ((bytes[2] >= 0x80 && bytes[2] <= 0x8A) || bytes[2] == 0xAF)) ||
+                       (bytes[0] == 0xE2 && bytes[1] == 0x81 && bytes[2] == 0x9F) ||
+                       (bytes[0] == 0xE1 && bytes[1] == 0x9A && bytes[2] == 0x80) ||
+                       (bytes[0] == 0xE3 && bytes[1] == 0x80 && bytes[2] == 0x80);
+    return space ? 3 : 0;
+}
+
+// Whether a character beyond ASCII is a letter of a word: Latin-1's (À to ÿ but × and ÷, and Ø
+// and ø, which are diameter signs), the micro sign and the Greek mu.
+constexpr bool IsLetter(char32_t c) {
+    return (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xD8 && c != 0xF8) ||
+           c == 0xB5 || c == 0x3BC;
+}
+
+// Bytes of the letter that `text` begins with.
 std::size_t LetterAt(std::string_view text) {
     if (text.empty()) {
         return 0;
@@ -77,32 +77,59 @@ std::size_t LetterAt(std::string_view text) {
     if (IsAsciiLetter(text[0])) {
         return 1;
     }
-    if (text.size() < 2) {
+    if (static_cast<unsigned char>(text[0]) < 0xC2) {
         return 0;
     }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const auto next = static_cast<unsigned char>(text[1]);
-    if (lead == 0xC3 && next >= 0x80 && next <= 0xBF && next != 0x97 && next != 0xB7 &&
-        next != 0x98 && next != 0xB8) {
-        return 2;
-    }
-    if ((lead == 0xC2 && next == 0xB5) || (lead == 0xCE && next == 0xBC)) {
-        return 2;
-    }
-    return 0;
+    const CodePoint c = Decode(text);
+    return IsLetter(c.value) ? c.size : 0;
 }
 
-// Bytes of the UTF-8 character that `text` begins with, at least one.
-std::size_t CharacterSize(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    size = std::min(size, text.size());
-    for (std::size_t at = 1; at < size; ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-            return at;
-        }
+// The fraction characters and their values.
+struct FractionCharacter {
+    char32_t character;
+    std::uint8_t numerator;
+    std::uint8_t denominator;
+};
+constexpr FractionCharacter Fractions[] = {
+    {0xBC, 1, 4},   {0xBD, 1, 2},   {0xBE, 3, 4},   {0x2150, 1, 7}, {0x2151, 1, 9}, {0x2152, 1, 10},
+    {0x2153, 1, 3}, {0x2154, 2, 3}, {0x2155, 1, 5}, {0x2156, 2, 5}, {0x2157, 3, 5}, {0x2158, 4, 5},
+    {0x2159, 1, 6}, {0x215A, 5, 6}, {0x215B, 1, 8}, {0x215C, 3, 8}, {0x215D, 5, 8}, {0x215E, 7, 8},
+};
+
+// The kind of a character beyond ASCII that is a token of its own; Other for none.
+constexpr TokenKind KindOf(char32_t c) {
+    switch (c) {
+    case 0x2212:
+        return TokenKind::Minus;
+    case 0x2010:
+    case 0x2011:
+        return TokenKind::Hyphen;
+    case 0x2013:
+    case 0x2014:
+        return TokenKind::Dash;
+    case 0x2044:
+    case 0x2215:
+        return TokenKind::Slash;
+    case 0x00B1:
+        return TokenKind::PlusMinus;
+    case 0x00D7:
+        return TokenKind::TimesSign;
+    case 0x00F7:
+        return TokenKind::Divide;
+    case 0x00D8:
+    case 0x00F8:
+    case 0x2300:
+    case 0x2248:
+        return TokenKind::Prefix;
+    default:
+        return TokenKind::Other;
     }
-    return size;
+}
+
+// The quotes and primes that mark feet and inches.
+constexpr bool IsMarkCharacter(char32_t c) {
+    return c == 0x2033 || c == 0x201D || c == 0x201C || c == 0x02BA || c == 0x2032 || c == 0x2019 ||
+           c == 0x00B4 || c == 0x2018 || c == 0x02B9;
 }
 
 Token Single(TokenKind kind, std::string_view text) {
@@ -115,10 +142,14 @@ Token TokenAt(std::string_view text) {
     if (text.empty()) {
         return {};
     }
-    bool tab = false;
-    if (std::size_t size = BlankCharacter(text, tab)) {
-        Token blank{TokenKind::Blank, {}, tab, true};
-        std::size_t at = size;
+    const char c = text[0];
+    const bool ascii = static_cast<unsigned char>(c) < 0x80;
+    // A character beyond ASCII is decoded once, to tell which kind of token it begins.
+    const CodePoint character = ascii ? CodePoint{static_cast<char32_t>(c), 1} : Decode(text);
+    if (c == ' ' || c == '\t' || IsSpace(character.value)) {
+        Token blank{TokenKind::Blank, {}, c == '\t', true};
+        std::size_t at = character.size;
+        bool tab = false;
         while (const std::size_t next = BlankCharacter(text.substr(at), tab)) {
             blank.tab = blank.tab || tab;
             blank.single = false;
@@ -128,7 +159,6 @@ Token TokenAt(std::string_view text) {
         blank.text = text.substr(0, at);
         return blank;
     }
-    const char c = text[0];
     if (IsDigit(c)) {
         return Token{TokenKind::Digits, text.substr(0, SkipDigits(text, 0))};
     }
@@ -151,30 +181,36 @@ Token TokenAt(std::string_view text) {
         return Single(TokenKind::Close, text);
     case '~':
         return Single(TokenKind::Prefix, text);
+    case '"':
+    case '\'':
+        return Token{TokenKind::Mark, text.substr(0, UnitMarkAt(text)->length)};
     default:
         break;
     }
-    if (const auto mark = UnitMarkAt(text); mark && !LetterAt(text)) {
-        return Token{TokenKind::Mark, text.substr(0, mark->length)};
-    }
-    if (LetterAt(text) != 0) {
+    if (IsAsciiLetter(c) || (!ascii && IsLetter(character.value))) {
         std::size_t at = 0;
         while (const std::size_t letter = LetterAt(text.substr(at))) {
             at += letter;
         }
         return Token{TokenKind::Word, text.substr(0, at)};
     }
-    for (const Spelled& spelled : Characters) {
-        if (text.starts_with(spelled.text)) {
-            return Token{spelled.kind,
-                         text.substr(0, spelled.text.size()),
+    if (ascii || character.size == 0) {
+        return Token{TokenKind::Other, text.substr(0, 1)};
+    }
+    if (IsMarkCharacter(character.value)) {
+        return Token{TokenKind::Mark, text.substr(0, UnitMarkAt(text)->length)};
+    }
+    for (const FractionCharacter& fraction : Fractions) {
+        if (fraction.character == character.value) {
+            return Token{TokenKind::Fraction,
+                         text.substr(0, character.size),
                          false,
                          false,
-                         spelled.numerator,
-                         spelled.denominator};
+                         fraction.numerator,
+                         fraction.denominator};
         }
     }
-    return Token{TokenKind::Other, text.substr(0, CharacterSize(text))};
+    return Token{KindOf(character.value), text.substr(0, character.size)};
 }
 
 } // namespace conversion

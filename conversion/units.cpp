@@ -104,8 +104,13 @@ std::optional<UnitMark> UnitMarkAt(std::string_view text) {
         return std::nullopt;
     }
     const std::size_t word = WordLength(text);
+    const auto first = static_cast<unsigned char>(text[0] | (IsAsciiLetter(text[0]) ? 0x20 : 0));
     std::optional<UnitMark> found;
     for (const Spelling& spelling : Spellings) {
+        // Every spelling begins with a lower-case letter or a symbol's own first byte.
+        if (static_cast<unsigned char>(spelling.text[0]) != first) {
+            continue;
+        }
         if (spelling.word) {
             // Words are whole: at most one spelling is the word.
             if (SameWord(text.substr(0, word), spelling.text)) {

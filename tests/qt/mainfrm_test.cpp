@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("one and three eighths") << "34.925"
                                                << "1.3/8";
         QTest::newRow("negative half inch") << "-12.7"
-                                            << "-.1/2";
+                                            << "-1/2";
         QTest::newRow("decimal with a nearest 1/64") << "450"
                                                      << "17.716535";
         QTest::newRow("no multiple of 1/64") << "1"
