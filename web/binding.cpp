@@ -8,7 +8,9 @@
 // the order the page reads them, valid until the next call.
 
 #include "words/announcement.h"
+#include "words/chart.h"
 #include "words/column.h"
+#include "words/page_texts.h"
 #include "words/texts.h"
 
 #include <__verbose_abort>
@@ -38,8 +40,9 @@ words::Announcement announcement;
 std::string announced;
 Pair announcedPair;
 
-// Each fixed text with its name in words/texts.h, so that the page is built from them.
-constexpr std::array<std::array<std::string_view, 2>, 24> Texts = {{
+// Each fixed text with its name in words/texts.h or words/page_texts.h, so that the page is built
+// from them.
+constexpr std::array<std::array<std::string_view, 2>, 35> Texts = {{
     {"WindowTitle", words::WindowTitle},
     {"WindowName", words::WindowName},
     {"Title", words::Title},
@@ -64,8 +67,24 @@ constexpr std::array<std::array<std::string_view, 2>, 24> Texts = {{
     {"Copied", words::Copied},
     {"MmUnit", words::MmUnit},
     {"InchUnit", words::InchUnit},
+    {"PageLoading", words::PageLoading},
+    {"PageLoadFailed", words::PageLoadFailed},
+    {"PageNoScript", words::PageNoScript},
+    {"Share", words::Share},
+    {"CopyFailed", words::CopyFailed},
+    {"ChartTitle", words::ChartTitle},
+    {"ChartCaption", words::ChartCaption},
+    {"ChartFraction", words::ChartFraction},
+    {"ChartDecimal", words::ChartDecimal},
+    {"ChartMillimetres", words::ChartMillimetres},
+    {"PageDescription", words::PageDescription},
 }};
 std::array<std::array<Pair, 2>, Texts.size()> textTable;
+
+// The chart of every 64th, 1/64 to 1 inch, as the site's build writes it into the page.
+constexpr int ChartRows = 64;
+std::array<words::ChartRow, ChartRows> chart;
+std::array<std::array<Pair, 3>, ChartRows> chartTable;
 
 } // namespace
 
@@ -122,6 +141,16 @@ EXPORT(convertisseur_texts) const std::array<Pair, 2>* FixedTexts() {
         textTable[i] = {Words(Texts[i][0]), Words(Texts[i][1])};
     }
     return textTable.data();
+}
+
+/// The chart of every 64th: for each, its fraction, its decimal and its millimetres, 64 rows.
+EXPORT(convertisseur_chart) const std::array<Pair, 3>* Chart() {
+    for (int i = 0; i < ChartRows; ++i) {
+        chart[i] = words::SixtyFourthRow(i + 1);
+        chartTable[i] = {Words(chart[i].fraction), Words(chart[i].decimal),
+                         Words(chart[i].millimetres)};
+    }
+    return chartTable.data();
 }
 
 /// The latest column of an entry (0 inches, 1 millimetres) changed the announcement that waits:

@@ -40,7 +40,8 @@ async function compile(address) {
  * readInch(entry) gives { rejected, result, spoken, copied, copiedSpoken }; readMm(entry) gives
  * { result, hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches,
  * feetAndInchesMenu }, each readable until the next call of its kind; texts() gives the fixed
- * texts by name, and announcementPauseMs the pause before a result is spoken.
+ * texts by name, chart() the 64 rows of the 1/64 chart as { fraction, decimal, millimetres }, and
+ * announcementPauseMs the pause before a result is spoken.
  */
 export async function loadEngine(source) {
   const module = source instanceof WebAssembly.Module ? source : await compile(source);
@@ -157,6 +158,18 @@ export async function loadEngine(source) {
         out[text(pairs[4 * i], pairs[4 * i + 1])] = text(pairs[4 * i + 2], pairs[4 * i + 3]);
       }
       return out;
+    },
+    chart() {
+      const table = calls.convertisseur_chart() / 4;
+      const rows = [];
+      for (let i = 0; i < 64; ++i) {
+        view();
+        const at = table + 6 * i;
+        const [fraction, decimal, millimetres] = [0, 1, 2].map(
+          (field) => text(words[at + 2 * field], words[at + 2 * field + 1]));
+        rows.push({ fraction, decimal, millimetres });
+      }
+      return rows;
     },
     announcementPauseMs: calls.convertisseur_announcement_pause_ms(),
     announcement: {
