@@ -62,9 +62,9 @@ function draw(args, name) {
 draw(['-filter', 'point', '-resize', '192x192', '-strip'], 'icon-192.png');
 draw(['-filter', 'point', '-resize', '512x512', '-strip'], 'icon-512.png');
 draw(['-filter', 'point', '-resize', '256x256', '-background', '#fffdf6', '-gravity', 'center',
-      '-extent', '512x512', '-flatten', '-strip'], 'icon-maskable-512.png');
+      '-extent', '512x512', '-strip'], 'icon-maskable-512.png');
 draw(['-filter', 'point', '-resize', '160x160', '-background', '#fffdf6', '-gravity', 'center',
-      '-extent', '180x180', '-flatten', '-strip'], 'apple-touch-icon.png');
+      '-extent', '180x180', '-strip'], 'apple-touch-icon.png');
 draw(['-strip'], 'icon-32.png');
 fs.copyFileSync(path.join(here, '..', 'packaging', 'icons', 'convertisseur.svg'),
                 path.join(out, 'icon.svg'));

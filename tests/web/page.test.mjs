@@ -323,14 +323,16 @@ test('a link opens converted, and the address follows the entries once typing pa
   assert.equal(await page.inchResult.inputValue(), '1');
   const address = () => page.evaluate(() => location.search);
   const addresses = () => page.evaluate(() => window.addresses);
-  await page.mm.fill('');
-  await page.mm.focus();
-  await page.keyboard.type('12,7');
-  // Not at each key: once, after the pause.
-  assert.equal(await addresses(), 0);
-  await until(async () => new URLSearchParams(await address()).get('mm') === '12,7', 'mm=12,7');
-  assert.equal(await addresses(), 1);
-  assert.equal(new URLSearchParams(await address()).get('po'), '1 3/8"');
+  // Not at each key of either entry: once, after the pause.
+  for (const [entry, keys, name] of [[page.mm, '12,7', 'mm'], [page.inch, '2.5', 'po']]) {
+    const before = await addresses();
+    await entry.fill('');
+    await entry.focus();
+    await page.keyboard.type(keys);
+    assert.equal(await addresses(), before, name);
+    await until(async () => new URLSearchParams(await address()).get(name) === keys, keys);
+    assert.equal(await addresses(), before + 1, name);
+  }
   // An emptied entry too; and at once when the focus leaves the entry.
   await page.inch.fill('');
   await until(async () => (await address()) === '?mm=12%2C7', 'po left out');
