@@ -35,7 +35,6 @@ const COPIED_MS = 2000;
 const LOADING_MS = 300;
 
 let engine = null;
-let texts = null;
 // What each entry gave last, for copying it.
 let inchColumn = { copied: '' };
 let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '' };
@@ -98,9 +97,9 @@ function reject() {
   }
   rejected = true;
   const title = document.createElement('strong');
-  title.textContent = texts.ErrorTitle;
+  title.textContent = inchError.dataset.title;
   const content = [title];
-  for (const line of texts.ErrorPrompt.split('\r\n')) {
+  for (const line of inchError.dataset.prompt.split(/\r?\n/)) {
     content.push(document.createElement('br'), line);
   }
   inchError.replaceChildren(...content);
@@ -353,11 +352,9 @@ const loading = setTimeout(() => {
 }, LOADING_MS);
 try {
   engine = await loadEngine('convertisseur.wasm');
-  texts = engine.texts();
 } catch {
   // A missing, broken or interrupted module, or a browser without WebAssembly: said where the
   // results would be, instead of a page that looks right and does nothing.
-  engine = null;
 }
 clearTimeout(loading);
 if (engine === null) {

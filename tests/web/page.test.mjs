@@ -412,6 +412,8 @@ test('fits a phone and a desktop in both schemes, with large touch targets and n
       const box = await target.boundingBox();
       assert.ok(box.width >= 44 && box.height >= 44, `${name}: a target of ${box.width}x${box.height}`);
     }
+    // The chart open, so that it is looked at and checked too.
+    await page.getByText('Fractions de pouce', { exact: true }).click();
     const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
     assert.equal(background === 'rgb(23, 23, 27)', look.colorScheme === 'dark', `${name}: ${background}`);
     await page.screenshot({ path: path.join(outputs, `${name}.png`), fullPage: true });
