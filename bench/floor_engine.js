@@ -43,9 +43,6 @@ export async function loadEngine() {
         return latest[entry];
       },
     },
-    texts() {
-      return { ErrorTitle: '', ErrorPrompt: '', InchUnit: '' };
-    },
     announcementPauseMs: 200,
   };
 }

@@ -140,9 +140,10 @@ try {
   row(`Web: navigation to the first result, first visit (ms, medians of ${LOADS} pairs)`, first);
   row(`Web: one keystroke, input event to result written (us, medians of ${RUNS} pairs of ` +
       `${KEYS} keys)`, keys, 1.3);
+  // A phone's first visit downloads all of it: at most 60 KiB.
   const kb = gzipped / 1024;
   console.log(['row', 'Web: the page\'s code and markup with the module, gzipped (KiB)',
-               kb.toFixed(1), '', '', '<= 100', kb <= 100 ? 'yes' : 'no'].join('\t'));
+               kb.toFixed(1), '', '', '<= 60', kb <= 60 ? 'yes' : 'no'].join('\t'));
 } finally {
   await browser.close();
   await ours.stop();

@@ -5,11 +5,12 @@
 // Texts cross as UTF-8 in the module's memory. The page writes an entry into the buffer that
 // convertisseur_entry gives, then calls convertisseur_read_inch or convertisseur_read_mm with its
 // length; each gives a table of (address, length) pairs of 32-bit words, one pair per text, in
-// the order the page reads them, valid until the next call.
+// the order the page reads them, valid until the next call. The fixed texts, which the site's
+// build writes into the page, are in a module of their own (site_binding.cpp), so that the
+// page's module does not carry them.
 
 #include "words/announcement.h"
 #include "words/column.h"
-#include "words/texts.h"
 
 #include <__verbose_abort>
 #include <array>
@@ -37,35 +38,6 @@ std::array<Pair, 9> mmTable;
 words::Announcement announcement;
 std::string announced;
 Pair announcedPair;
-
-// Each fixed text with its name in words/texts.h, so that the page is built from them.
-constexpr std::array<std::array<std::string_view, 2>, 24> Texts = {{
-    {"WindowTitle", words::WindowTitle},
-    {"WindowName", words::WindowName},
-    {"Title", words::Title},
-    {"InchCaption", words::InchCaption},
-    {"MmCaption", words::MmCaption},
-    {"Copyright", words::Copyright},
-    {"Credit", words::Credit},
-    {"InchEntryTooltip", words::InchEntryTooltip},
-    {"InchEntryName", words::InchEntryName},
-    {"MmEntryName", words::MmEntryName},
-    {"MmResultName", words::MmResultName},
-    {"InchResultName", words::InchResultName},
-    {"InchEntryDescription", words::InchEntryDescription},
-    {"MmEntryDescription", words::MmEntryDescription},
-    {"ErrorTitle", words::ErrorTitle},
-    {"ErrorPrompt", words::ErrorPrompt},
-    {"Copy", words::Copy},
-    {"CopySixtyFourth", words::CopySixtyFourth},
-    {"CopyFeetAndInches", words::CopyFeetAndInches},
-    {"CopyMmResult", words::CopyMmResult},
-    {"CopyInchResult", words::CopyInchResult},
-    {"Copied", words::Copied},
-    {"MmUnit", words::MmUnit},
-    {"InchUnit", words::InchUnit},
-}};
-std::array<std::array<Pair, 2>, Texts.size()> textTable;
 
 } // namespace
 
@@ -109,19 +81,6 @@ EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
                Words(mmColumn.sixtyFourthMenu),  Words(mmColumn.feetAndInches),
                Words(mmColumn.feetAndInchesMenu)};
     return mmTable.data();
-}
-
-/// The number of fixed texts in the table that convertisseur_texts gives.
-EXPORT(convertisseur_text_count) std::uint32_t TextCount() {
-    return Texts.size();
-}
-
-/// The fixed texts: a (name, text) pair of pairs for each.
-EXPORT(convertisseur_texts) const std::array<Pair, 2>* FixedTexts() {
-    for (std::size_t i = 0; i < Texts.size(); ++i) {
-        textTable[i] = {Words(Texts[i][0]), Words(Texts[i][1])};
-    }
-    return textTable.data();
 }
 
 /// The latest column of an entry (0 inches, 1 millimetres) changed the announcement that waits:

@@ -39,8 +39,8 @@ async function compile(address) {
  * The engine, from the module's address (the page) or from the module compiled (node).
  * readInch(entry) gives { rejected, result, spoken, copied, copiedSpoken }; readMm(entry) gives
  * { result, hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches,
- * feetAndInchesMenu }, each readable until the next call of its kind; texts() gives the fixed
- * texts by name, and announcementPauseMs the pause before a result is spoken.
+ * feetAndInchesMenu }, each readable until the next call of its kind; announcementPauseMs is the
+ * pause before a result is spoken.
  */
 export async function loadEngine(source) {
   const module = source instanceof WebAssembly.Module ? source : await compile(source);
@@ -146,17 +146,6 @@ export async function loadEngine(source) {
     },
     readMm(entry) {
       return new MmColumn(calls.convertisseur_read_mm(write(entry)));
-    },
-    texts() {
-      const count = calls.convertisseur_text_count();
-      const table = calls.convertisseur_texts() / 4;
-      view();
-      const pairs = words.slice(table, table + count * 4);
-      const out = {};
-      for (let i = 0; i < count; ++i) {
-        out[text(pairs[4 * i], pairs[4 * i + 1])] = text(pairs[4 * i + 2], pairs[4 * i + 3]);
-      }
-      return out;
     },
     announcementPauseMs: calls.convertisseur_announcement_pause_ms(),
     announcement: {

@@ -10,18 +10,37 @@ const mmResult = byId('mm-result');
 const inchResult = byId('inch-result');
 const inchError = byId('inch-error');
 const nearest = byId('nearest');
-// The hint's one text node, whose text changes in place: cheaper than a new node each time.
+// The hint's and the buttons' one text node each, whose text changes in place: cheaper than a
+// new node each time.
 const hint = byId('hint').appendChild(document.createTextNode(''));
 const copySixtyFourth = byId('copy-sixty-fourth');
 const copyFeetAndInches = byId('copy-feet-and-inches');
+const sixtyFourthMenu = copySixtyFourth.firstChild;
+const feetAndInchesMenu = copyFeetAndInches.firstChild;
+const copyMm = byId('copy-mm');
+const copyInch = byId('copy-inch');
 const announcer = byId('announcer');
+// The texts that the page needs before the engine is there, or without it: words/'s, written
+// into the markup by the site's build.
+const state = byId('state');
+const said = state.dataset;
+
+// The address is written once typing pauses, and an entry longer than this is left out of it:
+// servers refuse addresses of more than about 16 KB, and no length people type is that long.
+const ADDRESS_PAUSE_MS = 600;
+const ADDRESS_LONGEST = 200;
+// How long "Copié : ..." stays beside its button.
+const COPIED_MS = 2000;
+// How long the engine may take before the page says that it is loading.
+const LOADING_MS = 300;
 
 let engine = null;
-let texts = null;
 // What each entry gave last, for copying it.
 let inchColumn = { copied: '' };
 let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '' };
 let announcement = 0;
+let addressTimer = 0;
+let rejected = false;
 
 // Writes only what changed: a key that leaves the hint as it was costs no layout. What each
 // element was given is remembered, as reading it back (the hint's text above all) costs more than
@@ -37,6 +56,13 @@ function show(element, property, value) {
     element[property] = value;
     given[property] = value;
   }
+}
+
+// A result box's text, and the same text in its frame, which sizes the box to it: a long result
+// wraps onto more lines instead of being cut.
+function showResult(box, text) {
+  show(box, 'value', text);
+  show(box.parentElement.dataset, 'value', text);
 }
 
 // The live region speaks a text once; the same text again is spoken again.
@@ -61,33 +87,49 @@ function changed(entry) {
   }
 }
 
-// The error's title and its two lines, in the alert; the whole entry selected so that the next
-// key replaces it.
+// A rejected entry is kept as typed, with its caret: the alert is not modal, so a selected entry
+// would be replaced by the next key. The alert's title and two lines are written once, when the
+// entry turns rejected, so that a screen reader hears them once; the millimetre result, which
+// belongs to an earlier entry, is shown as stale until the entry reads again.
 function reject() {
+  if (rejected) {
+    return;
+  }
+  rejected = true;
   const title = document.createElement('strong');
-  title.textContent = texts.ErrorTitle;
-  const lines = texts.ErrorPrompt.split('\r\n');
+  title.textContent = inchError.dataset.title;
   const content = [title];
-  for (const line of lines) {
+  for (const line of inchError.dataset.prompt.split(/\r?\n/)) {
     content.push(document.createElement('br'), line);
   }
   inchError.replaceChildren(...content);
-  inch.select();
+  inch.setAttribute('aria-invalid', 'true');
+  mmResult.classList.add('stale');
+}
+
+function accept() {
+  rejected = false;
+  inchError.replaceChildren();
+  inch.removeAttribute('aria-invalid');
+  mmResult.classList.remove('stale');
 }
 
 function convertInch(speak) {
   const column = engine.readInch(inch.value);
   inchColumn = column;
   if (column.rejected) {
+    // What waits to be said belongs to an earlier entry.
     clearTimeout(announcement);
     engine.announcement.cancel();
+    show(copyMm, 'disabled', true);
     reject();
     return;
   }
-  if (inchError.firstChild !== null) {
-    inchError.replaceChildren();
+  if (rejected) {
+    accept();
   }
-  show(mmResult, 'value', column.result);
+  showResult(mmResult, column.result);
+  show(copyMm, 'disabled', column.copied === '');
   if (speak) {
     changed('inch');
   }
@@ -96,64 +138,133 @@ function convertInch(speak) {
 function convertMm(speak) {
   const column = engine.readMm(mm.value);
   mmColumn = column;
-  show(inchResult, 'value', column.result);
-  show(hint, 'data', column.hint);
+  showResult(inchResult, column.result);
+  show(copyInch, 'disabled', column.copied === '');
+  // The nearest fractions and their buttons, written only while they are shown.
   show(nearest, 'hidden', column.hint === '');
-  show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
-  show(copyFeetAndInches, 'disabled', column.feetAndInches === '');
+  if (column.hint !== '') {
+    show(hint, 'data', column.hint);
+    show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
+    show(sixtyFourthMenu, 'data', column.sixtyFourthMenu);
+    show(copyFeetAndInches, 'disabled', column.feetAndInches === '');
+    show(feetAndInchesMenu, 'data', column.feetAndInchesMenu);
+  }
   if (speak) {
     changed('mm');
   }
 }
 
-// The address holds both entries, so that it can be shared at any time.
+// The query that holds both entries, each of at most ADDRESS_LONGEST characters.
+function query() {
+  const entries = new URLSearchParams();
+  for (const [name, entry] of [['po', inch], ['mm', mm]]) {
+    if (entry.value !== '' && entry.value.length <= ADDRESS_LONGEST) {
+      entries.set(name, entry.value);
+    }
+  }
+  const search = entries.toString();
+  return search === '' ? '' : `?${search}`;
+}
+
+// The address holds both entries, so that it can be shared; it is written once typing pauses,
+// and when the focus leaves an entry, as writing it costs more than a conversion.
 function keepAddress() {
-  const query = new URLSearchParams();
-  if (inch.value !== '') {
-    query.set('po', inch.value);
+  clearTimeout(addressTimer);
+  addressTimer = 0;
+  const search = query();
+  if (search === location.search) {
+    return;
   }
-  if (mm.value !== '') {
-    query.set('mm', mm.value);
-  }
-  const search = query.toString();
   try {
-    history.replaceState(null, '', search === '' ? location.pathname : `?${search}`);
+    history.replaceState(null, '', search === '' ? location.pathname : search);
   } catch {
     // A browser may refuse a burst of address changes; the next change writes it again.
   }
 }
 
-// Puts a text in the clipboard; `spoken` then gives what to say. Nothing is copied nor said for
-// an empty text (no result, or a rejected entry).
-async function copy(text, spoken) {
+function keepAddressLater() {
+  clearTimeout(addressTimer);
+  addressTimer = setTimeout(keepAddress, ADDRESS_PAUSE_MS);
+}
+
+// What a copy did, shown under its button: "Copié : ..." for a moment; or, when the clipboard
+// refused, the copy-failed sentence with the text selected beside it, so that it can be copied by
+// hand, until the next copy there.
+const copiedTimers = new Map();
+function tell(status, ...content) {
+  clearTimeout(copiedTimers.get(status));
+  status.replaceChildren(...content);
+  status.hidden = false;
+}
+
+function copiedShown(status, text) {
+  tell(status, said.copied + text);
+  copiedTimers.set(status, setTimeout(() => {
+    status.hidden = true;
+    status.replaceChildren();
+  }, COPIED_MS));
+}
+
+function copyFailed(status, text) {
+  const byHand = document.createElement('span');
+  byHand.className = 'by-hand';
+  byHand.translate = false;
+  byHand.textContent = text;
+  tell(status, said.copyFailed, byHand);
+  getSelection().selectAllChildren(byHand);
+  clearTimeout(announcement);
+  announce(said.copyFailed + text);
+}
+
+// Puts a text in the clipboard and shows it in `status`; `spoken` then gives what to say.
+// Nothing is copied nor said for an empty text (no result, or a rejected entry).
+async function copy(text, spoken, status) {
   if (text === '') {
     return;
   }
   try {
     await navigator.clipboard.writeText(text);
   } catch {
-    // No clipboard (an insecure page, or refused): the result stays there to select.
+    // No clipboard (a page of a plain-http address on the local network), or refused.
+    copyFailed(status, text);
     return;
   }
   clearTimeout(announcement);
-  const said = spoken();
-  if (said !== '') {
-    announce(said);
+  const speech = spoken();
+  if (speech !== '') {
+    announce(speech);
   }
+  copiedShown(status, text);
 }
 
 // An entry's result copied, as Enter copies it on the desktop, and said the same way.
-const copyResult = (entry, column) =>
-  copy(column().copied, () => engine.announcement.copied(entry));
+const copyResult = (entry, column, status) =>
+  copy(column().copied, () => engine.announcement.copied(entry), status);
 
 // Enter copies the entry's result and selects the entry.
-function onEnter(entry, name, column) {
+function onEnter(entry, name, column, status) {
   entry.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
       event.preventDefault();
-      copyResult(name, column);
+      copyResult(name, column, status);
       entry.select();
     }
+  });
+}
+
+// A character typed in a result box goes to its column's entry and is typed there, as on the
+// desktop.
+function typeIntoEntry(box, entry) {
+  box.addEventListener('keydown', (event) => {
+    if ([...event.key].length !== 1 || event.ctrlKey || event.metaKey || event.altKey ||
+        event.isComposing) {
+      return;
+    }
+    event.preventDefault();
+    entry.focus();
+    entry.setRangeText(event.key, entry.selectionStart, entry.selectionEnd, 'end');
+    entry.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText',
+                                                  data: event.key }));
   });
 }
 
@@ -161,27 +272,70 @@ inch.addEventListener('input', () => {
   if (engine !== null) {
     convertInch(true);
   }
-  keepAddress();
+  keepAddressLater();
 });
 mm.addEventListener('input', () => {
   if (engine !== null) {
     convertMm(true);
   }
-  keepAddress();
+  keepAddressLater();
 });
-onEnter(inch, 'inch', () => inchColumn);
-onEnter(mm, 'mm', () => mmColumn);
-byId('copy-mm').addEventListener('click', () => copyResult('inch', () => inchColumn));
-byId('copy-inch').addEventListener('click', () => copyResult('mm', () => mmColumn));
+for (const entry of [inch, mm]) {
+  entry.addEventListener('blur', () => {
+    if (addressTimer !== 0) {
+      keepAddress();
+    }
+  });
+}
+const mmCopied = byId('mm-copied');
+const inchCopied = byId('inch-copied');
+const nearestCopied = byId('nearest-copied');
+onEnter(inch, 'inch', () => inchColumn, mmCopied);
+onEnter(mm, 'mm', () => mmColumn, inchCopied);
+typeIntoEntry(mmResult, inch);
+typeIntoEntry(inchResult, mm);
+copyMm.addEventListener('click', () => copyResult('inch', () => inchColumn, mmCopied));
+copyInch.addEventListener('click', () => copyResult('mm', () => mmColumn, inchCopied));
 // The nearest 1/64, alone or in feet and inches, as the desktop's menu copies it, said as a copy
 // is.
 copySixtyFourth.addEventListener('click', () => {
   const fraction = mmColumn.sixtyFourth;
-  copy(fraction, () => texts.Copied + fraction);
+  copy(fraction, () => said.copied + fraction, nearestCopied);
 });
 copyFeetAndInches.addEventListener('click', () => {
   const length = mmColumn.feetAndInches;
-  copy(length, () => texts.Copied + length);
+  copy(length, () => said.copied + length, nearestCopied);
+});
+
+// The installed application has no address bar: a link to the page with the entries as they are
+// now, given to the system's sharing where there is one, else copied.
+const shareCopied = byId('share-copied');
+byId('share').addEventListener('click', async () => {
+  keepAddress();
+  const link = location.origin + location.pathname + query();
+  if (navigator.share !== undefined) {
+    try {
+      await navigator.share({ title: document.title, url: link });
+      return;
+    } catch (error) {
+      if (error.name === 'AbortError') {
+        return;
+      }
+      // Refused (no user activation left, a policy): copied instead.
+    }
+  }
+  copy(link, () => said.copied + link, shareCopied);
+});
+
+// The chart is printed whether its section is open or not.
+const chart = byId('chart');
+let chartWasOpen = false;
+addEventListener('beforeprint', () => {
+  chartWasOpen = chart.open;
+  chart.open = true;
+});
+addEventListener('afterprint', () => {
+  chart.open = chartWasOpen;
 });
 
 // A link opens converted: ?po=...&mm=...
@@ -189,21 +343,45 @@ const opened = new URLSearchParams(location.search);
 inch.value = opened.get('po') ?? inch.value;
 mm.value = opened.get('mm') ?? mm.value;
 
-engine = await loadEngine('convertisseur.wasm');
-texts = engine.texts();
-// What was typed or linked before the engine was there.
-if (inch.value !== '') {
-  convertInch(false);
-}
-if (mm.value !== '') {
-  convertMm(false);
-}
-// For the benchmark and the tests: from here every change converts.
-performance.mark('convertisseur-ready');
+// The page's files are kept for offline use: ask that the browser not evict them under storage
+// pressure (it may decline, or grant it once the page is installed).
+navigator.storage?.persist?.().catch(() => {});
 
-// Offline from here on: the worker keeps the page's files. Each load asks for a new build, which
-// its worker then puts in place of the old cache.
-navigator.serviceWorker?.register('sw.js').then((registration) => registration.update()).catch(() => {
+const loading = setTimeout(() => {
+  state.textContent = said.loading;
+}, LOADING_MS);
+try {
+  engine = await loadEngine('convertisseur.wasm');
+} catch {
+  // A missing, broken or interrupted module, or a browser without WebAssembly: said where the
+  // results would be, instead of a page that looks right and does nothing.
+}
+clearTimeout(loading);
+if (engine === null) {
+  state.textContent = said.failed;
+} else {
+  state.textContent = '';
+  // What was typed or linked before the engine was there.
+  if (inch.value !== '') {
+    convertInch(false);
+  }
+  if (mm.value !== '') {
+    convertMm(false);
+  }
+  // For the benchmark and the tests: from here every change converts.
+  performance.mark('convertisseur-ready');
+}
+
+// Offline from here on: the worker keeps the page's files. Each later load asks for a new build,
+// which its worker then puts in place of the old cache; the first visit's worker is new already,
+// and asking again would download it twice.
+const returning = navigator.serviceWorker?.controller != null;
+navigator.serviceWorker?.register('sw.js').then((registration) => {
+  if (returning) {
+    return registration.update();
+  }
+  return undefined;
+}).catch(() => {
   // No worker (a page opened from a file, a browser that refuses) or no network: the page
   // still works.
 });

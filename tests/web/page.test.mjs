@@ -1,10 +1,12 @@
 // The page in Debian's Chromium, driven as a user would: by the accessible names of its parts.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import axe from 'axe-core';
-import { launch, outputs, serve } from './site.mjs';
+import { loadEngine } from '../../web/engine.js';
+import { launch, outputs, serve, site } from './site.mjs';
 
 let server;
 let browser;
@@ -18,11 +20,15 @@ after(async () => {
   await server?.stop();
 });
 
-// A fresh page, its engine ready, with the clipboard allowed.
-async function open(query = '', options = {}) {
+// A fresh page, its engine ready, with the clipboard allowed; `before` runs in the page before
+// its own script.
+async function open(query = '', options = {}, before = undefined) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, ...options });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   const page = await context.newPage();
+  if (before !== undefined) {
+    await page.addInitScript(before);
+  }
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(String(error)));
   page.on('console', (message) => {
@@ -62,6 +68,11 @@ test('names the page, its region and its boxes as the window does', async () => 
   }
   for (const box of [page.inch, page.mm, page.mmResult, page.inchResult]) {
     assert.equal(await box.count(), 1);
+    assert.equal(await box.getAttribute('translate'), 'no');
+  }
+  // Both entries read unit words, blanks and signs: the full keyboard for both.
+  for (const entry of [page.inch, page.mm]) {
+    assert.equal(await entry.getAttribute('inputmode'), 'text');
   }
   assert.ok(await page.inch.evaluate((box) => box === document.activeElement));
   await page.context().close();
@@ -99,7 +110,7 @@ test('converts each key typed, in both columns, and speaks the result once typin
   await page.context().close();
 });
 
-test('answers a rejected inch entry with an alert, keeps the result and selects the entry',
+test('keeps a rejected inch entry as typed, with the alert, and its earlier result shown as stale',
      async () => {
   const page = await open();
   const alert = page.getByRole('alert');
@@ -109,16 +120,33 @@ test('answers a rejected inch entry with an alert, keeps the result and selects 
   await page.keyboard.type('/');
   assert.equal(await alert.innerText(), 'Erreur de saisie\nLe format de saisie est :\nxx.yy/zz ou xx.yy');
   assert.equal(await page.mmResult.inputValue(), '25.4');
-  assert.deepEqual(await page.inch.evaluate((box) => [box.selectionStart, box.selectionEnd]), [0, 3]);
+  assert.equal(await page.inch.getAttribute('aria-invalid'), 'true');
+  assert.match(await page.mmResult.getAttribute('class'), /stale/);
+  const copyMm = page.getByRole('button', { name: 'Copier le résultat en millimètres' });
+  assert.ok(await copyMm.isDisabled());
+  // The next key goes after the others, and the alert, the same text, is not written again.
+  await alert.evaluate((box) => {
+    box.firstChild.seen = true;
+  });
+  await page.keyboard.type('8');
+  assert.equal(await page.inch.inputValue(), '1./8');
+  assert.deepEqual(await page.inch.evaluate((box) => [box.selectionStart, box.selectionEnd]), [4, 4]);
+  assert.equal(await alert.evaluate((box) => box.firstChild.seen), true);
   // Enter copies nothing while the entry is rejected.
   await page.evaluate(() => navigator.clipboard.writeText('before'));
   await page.keyboard.press('Enter');
   assert.equal(await clipboard(page), 'before');
-  // The next key replaces the whole entry; the alert goes once the entry is read.
-  await page.keyboard.type('2');
-  assert.equal(await page.inch.inputValue(), '2');
-  assert.equal(await page.mmResult.inputValue(), '50.8');
+  // Backspace takes one character; the alert goes once the entry is read.
+  await page.keyboard.press('End');
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.inch.inputValue(), '1./');
+  assert.match(await alert.innerText(), /^Erreur de saisie/);
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.inch.inputValue(), '1.');
   assert.equal(await alert.textContent(), '');
+  assert.equal(await page.inch.getAttribute('aria-invalid'), null);
+  assert.doesNotMatch(await page.mmResult.getAttribute('class') ?? '', /stale/);
+  assert.ok(await copyMm.isEnabled());
   // An entry beginning with a slash is rejected at once.
   await page.keyboard.press('Control+A');
   await page.keyboard.type('/');
@@ -127,28 +155,40 @@ test('answers a rejected inch entry with an alert, keeps the result and selects 
 });
 
 // What each copy button puts in the clipboard, and what the live region then says, once the
-// result's own announcement has been made.
+// result's own announcement has been made; the button shows what it copies. `then` is typed
+// into the inch entry, key by key, before the copy.
 const COPIES = [
   { entry: 'inch', text: '1016.5', spoken: '25819.1 mm', button: 'Copier le résultat en millimètres',
     copied: '25819.1', said: 'Copié : 25819.1' },
   { entry: 'mm', text: '34.925', spoken: '1 3/8 po', button: 'Copier le résultat en pouces',
     copied: '1.375', said: 'Copié : 1.375' },
   { entry: 'mm', text: '10', spoken: '0.393701 po, ≈ 25/64 po, 0.078 mm de moins',
-    button: 'Copier la fraction au 1/64 la plus proche', copied: '25/64', said: 'Copié : 25/64' },
+    button: 'Copier la fraction au 1/64 la plus proche : 25/64', copied: '25/64',
+    said: 'Copié : 25/64' },
   { entry: 'mm', text: '2300',
     spoken: '90.551181 po, ≈ 90 35/64 po, 0.109 mm de moins, soit 7 pieds 6 pouces 35/64',
-    button: 'Copier en pieds et pouces', copied: `7' 6 35/64"`, said: `Copié : 7' 6 35/64"` },
+    button: `Copier en pieds et pouces : 7' 6 35/64"`, copied: `7' 6 35/64"`,
+    said: `Copié : 7' 6 35/64"` },
   // Under a foot there are no feet and inches to copy, though its nearest 1/64 is a foot.
   { entry: 'mm', text: '304.79', spoken: '11.999606 po, ≈ 12 po, 0.010 mm de plus',
     button: 'Copier en pieds et pouces', copied: '' },
+  // An inch entry rejected while its result waits to be said: what was waiting is dropped, as it
+  // belongs to an entry that is no longer there.
+  { entry: 'mm', text: '25,4', spoken: '1 po', then: '1./', button: 'Copier le résultat en pouces',
+    copied: '1', said: 'Copié : 1' },
 ];
 
-test('copies each result, the nearest 1/64 and its feet and inches with their buttons, and says ' +
-     'what was copied', async () => {
+test('copies each result, the nearest 1/64 and its feet and inches with their buttons, and shows ' +
+     'and says what was copied', async () => {
   const page = await open();
   for (const c of COPIES) {
     await page[c.entry].fill(c.text);
     await until(async () => (await announced(page)) === c.spoken, c.spoken);
+    if (c.then !== undefined) {
+      await page.inch.fill('');
+      await page.inch.focus();
+      await page.keyboard.type(c.then);
+    }
     const button = page.getByRole('button', { name: c.button, exact: true });
     if (c.copied === '') {
       assert.ok(await button.isDisabled(), `${c.button} for ${c.text}`);
@@ -157,8 +197,83 @@ test('copies each result, the nearest 1/64 and its feet and inches with their bu
     await button.click();
     await until(async () => (await clipboard(page)) === c.copied, c.copied);
     await until(async () => (await announced(page)) === c.said, c.said);
+    // On screen too, under its button, for a moment.
+    const shown = page.locator('.copied:visible');
+    assert.equal(await shown.innerText(), c.said);
+    await until(async () => (await shown.count()) === 0, `${c.said} gone`);
   }
   await page.context().close();
+});
+
+test('disables each copy button while it has nothing to copy', async () => {
+  const page = await open();
+  const copyMm = page.getByRole('button', { name: 'Copier le résultat en millimètres' });
+  const copyInch = page.getByRole('button', { name: 'Copier le résultat en pouces' });
+  assert.deepEqual([await copyMm.isDisabled(), await copyInch.isDisabled()], [true, true]);
+  await page.inch.fill('1');
+  await page.mm.fill('abc');
+  assert.deepEqual([await copyMm.isDisabled(), await copyInch.isDisabled()], [false, true]);
+  await page.inch.fill('');
+  await page.mm.fill('1');
+  assert.deepEqual([await copyMm.isDisabled(), await copyInch.isDisabled()], [true, false]);
+  await page.context().close();
+});
+
+// A copy the clipboard refuses says so under its button, with the text selected to copy by hand.
+const REFUSALS = [
+  { name: 'no clipboard, as on a plain-http address',
+    before: () => Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined }) },
+  { name: 'a refusal',
+    before: () => {
+      Clipboard.prototype.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+    } },
+];
+
+test('says on screen when a copy fails, and selects the text to copy by hand', async () => {
+  for (const c of REFUSALS) {
+    const page = await open('?po=1016.5', {}, c.before);
+    await page.getByRole('button', { name: 'Copier le résultat en millimètres' }).click();
+    const shown = page.locator('.copied:visible');
+    await until(async () => (await shown.count()) === 1, c.name);
+    assert.equal(await shown.innerText(),
+                 'Copie impossible : copiez vous-même le texte sélectionné : 25819.1', c.name);
+    assert.equal(await page.evaluate(() => getSelection().toString()), '25819.1', c.name);
+    await page.context().close();
+  }
+});
+
+// "Partager" gives a link with the entries as they are: to the system's sharing where there is
+// one, else to the clipboard, shown as a copy is.
+const SHARES = [
+  { name: 'no sharing', before: () => delete Navigator.prototype.share, copied: true },
+  { name: 'the system\'s sharing',
+    before: () => {
+      Navigator.prototype.share = (data) => {
+        window.shared = data;
+        return Promise.resolve();
+      };
+    },
+    copied: false },
+];
+
+test('shares a link to the entries as they are, or copies it where nothing shares', async () => {
+  for (const c of SHARES) {
+    const page = await open('', {}, c.before);
+    await page.evaluate(() => navigator.clipboard.writeText('before'));
+    await page.inch.fill('1.3/8');
+    await page.mm.fill('10');
+    await page.getByRole('button', { name: 'Partager', exact: true }).click();
+    const link = `${server.url}?po=1.3%2F8&mm=10`;
+    if (c.copied) {
+      await until(async () => (await clipboard(page)) === link, c.name);
+      assert.equal(await page.locator('.copied:visible').innerText(), `Copié : ${link}`);
+    } else {
+      await until(() => page.evaluate(() => window.shared !== undefined), c.name);
+      assert.equal(await page.evaluate(() => window.shared.url), link);
+      assert.equal(await clipboard(page), 'before');
+    }
+    await page.context().close();
+  }
 });
 
 test('shows the nearest fractions under a decimal inch result, and hides them for a fraction',
@@ -189,22 +304,86 @@ test('Enter copies the result as the desktop does and selects the entry', async 
   await page.context().close();
 });
 
-test('a link opens converted, and the address follows the typing', async () => {
+// Counts the page's address changes.
+function countAddresses() {
+  window.addresses = 0;
+  const replace = history.replaceState.bind(history);
+  history.replaceState = (...args) => {
+    window.addresses += 1;
+    replace(...args);
+  };
+}
+
+test('a link opens converted, and the address follows the entries once typing pauses',
+     async () => {
   const query = `?po=${encodeURIComponent('1 3/8"')}&mm=${encodeURIComponent('25,4 mm')}`;
-  const page = await open(query);
+  const page = await open(query, {}, countAddresses);
   assert.equal(await page.inch.inputValue(), '1 3/8"');
   assert.equal(await page.mmResult.inputValue(), '34.925');
   assert.equal(await page.inchResult.inputValue(), '1');
-  await page.mm.fill('');
-  await page.mm.focus();
-  await page.keyboard.type('12,7');
-  // The document's own address: playwright hears of replaceState a moment later.
   const address = () => page.evaluate(() => location.search);
-  const typed = new URLSearchParams(await address());
-  assert.equal(typed.get('po'), '1 3/8"');
-  assert.equal(typed.get('mm'), '12,7');
+  const addresses = () => page.evaluate(() => window.addresses);
+  // Not at each key of either entry: once, after the pause.
+  for (const [entry, keys, name] of [[page.mm, '12,7', 'mm'], [page.inch, '2.5', 'po']]) {
+    const before = await addresses();
+    await entry.fill('');
+    await entry.focus();
+    await page.keyboard.type(keys);
+    assert.equal(await addresses(), before, name);
+    await until(async () => new URLSearchParams(await address()).get(name) === keys, keys);
+    assert.equal(await addresses(), before + 1, name);
+  }
+  // An emptied entry too; and at once when the focus leaves the entry.
   await page.inch.fill('');
-  assert.equal(await address(), '?mm=12%2C7');
+  await until(async () => (await address()) === '?mm=12%2C7', 'po left out');
+  await page.mm.fill('5');
+  await page.keyboard.press('Tab');
+  assert.equal(await address(), '?mm=5');
+  // An entry of more than 200 characters is left out of the address; one of 200 is kept.
+  for (const [length, kept] of [[200, true], [201, false]]) {
+    await page.inch.fill('1'.repeat(length));
+    await page.inch.blur();
+    assert.equal(new URLSearchParams(await address()).has('po'), kept, `${length} characters`);
+    assert.equal(new URLSearchParams(await address()).get('mm'), '5');
+  }
+  await page.context().close();
+});
+
+test('Tab reads each entry, then its result and its buttons, and a key typed in a result goes ' +
+     'to its entry', async () => {
+  const page = await open('?po=1&mm=10');
+  await page.inch.focus();
+  const names = [];
+  for (let i = 0; i < 9; ++i) {
+    names.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label') ??
+                                         document.activeElement.textContent.trim()));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(names, ['Pouces', 'Millimètres, résultat', 'Copier le résultat en millimètres',
+                           'Millimètres', 'Pouces, résultat', 'Copier le résultat en pouces',
+                           'Copier la fraction au 1/64 la plus proche : 25/64', 'Partager',
+                           'Fractions de pouce']);
+  await page.mm.evaluate((box) => box.setSelectionRange(0, 0));
+  await page.inchResult.focus();
+  await page.keyboard.type('5');
+  assert.ok(await page.mm.evaluate((box) => box === document.activeElement));
+  assert.equal(await page.mm.inputValue(), '510');
+  assert.equal(await page.inchResult.inputValue(), '20.07874');
+  await page.context().close();
+});
+
+test('shows a long result whole at 360 px, wrapped in its box', async () => {
+  const page = await open('?po=1e15&mm=1e30', { viewport: { width: 360, height: 640 } });
+  for (const [box, result] of [[page.mmResult, '25400000000000 000'],
+                               [page.inchResult, '39370078740157500000000000 000']]) {
+    const seen = await box.evaluate((element) => ({
+      cut: element.scrollWidth > element.clientWidth || element.scrollHeight > element.clientHeight,
+      right: element.getBoundingClientRect().right,
+    }));
+    assert.deepEqual(seen, { cut: false, right: seen.right }, result);
+    assert.ok(seen.right <= 360, `${result} ends at ${seen.right}`);
+    assert.equal(await box.inputValue(), result);
+  }
   await page.context().close();
 });
 
@@ -233,6 +412,8 @@ test('fits a phone and a desktop in both schemes, with large touch targets and n
       const box = await target.boundingBox();
       assert.ok(box.width >= 44 && box.height >= 44, `${name}: a target of ${box.width}x${box.height}`);
     }
+    // The chart open, so that it is looked at and checked too.
+    await page.getByText('Fractions de pouce', { exact: true }).click();
     const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
     assert.equal(background === 'rgb(23, 23, 27)', look.colorScheme === 'dark', `${name}: ${background}`);
     await page.screenshot({ path: path.join(outputs, `${name}.png`), fullPage: true });
@@ -243,4 +424,46 @@ test('fits a phone and a desktop in both schemes, with large touch targets and n
     assert.deepEqual(page.errors, []);
     await page.context().close();
   }
+});
+
+test('holds a chart of every 64th as the engine converts it, closed, and prints it alone on one ' +
+     'A4 page', async () => {
+  const engine = await loadEngine(
+    await WebAssembly.compile(fs.readFileSync(path.join(site, 'convertisseur.wasm'))));
+  const page = await open();
+  const title = page.getByText('Fractions de pouce', { exact: true });
+  const table = page.getByRole('table', { name: /^Chaque 1\/64 de pouce/ });
+  assert.equal(await table.isVisible(), false);
+  await title.click();
+  const rows = await table.locator('tbody tr').evaluateAll(
+    (all) => all.map((row) => [...row.cells].map((cell) => cell.textContent)));
+  assert.equal(rows.length, 64);
+  for (const [i, [fraction, decimal, millimetres]] of rows.entries()) {
+    const sixtyFourths = `${i + 1}/64`;
+    // The engine's millimetres for n/64; the fraction and the decimal read back as the same
+    // length; the fraction in lowest terms, as the inch result says it; the decimal exact.
+    assert.equal(millimetres, engine.readInch(sixtyFourths).result, sixtyFourths);
+    assert.equal(engine.readInch(fraction).result, millimetres, fraction);
+    assert.equal(engine.readInch(decimal).result, millimetres, decimal);
+    const inches = engine.readMm(millimetres);
+    assert.equal(`${fraction} po`, inches.spoken, sixtyFourths);
+    assert.equal(decimal, inches.copied, sixtyFourths);
+  }
+  assert.deepEqual(rows[31], ['1/2', '0.5', '12.7']);
+  await title.click();
+
+  // Printed closed: the chart alone, open, on one A4 page, to be looked at.
+  const pdf = path.join(outputs, 'chart.pdf');
+  await page.pdf({ path: pdf, format: 'A4' });
+  const text = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  assert.equal(text.status, 0, text.stderr);
+  const pages = text.stdout.split('\f').filter((printed) => printed.trim() !== '');
+  assert.equal(pages.length, 1, 'pages printed');
+  assert.match(pages[0], /Fractions de pouce/);
+  assert.match(pages[0], /1\/64 +0\.015625 +0\.396875/);
+  assert.match(pages[0], /63\/64 +0\.984375 +25\.003125/);
+  assert.doesNotMatch(pages[0], /Partager|Copier|Conversion/);
+  assert.equal(await page.locator('details').evaluate((chart) => chart.open), false);
+  spawnSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, path.join(outputs, 'chart')]);
+  await page.context().close();
 });

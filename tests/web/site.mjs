@@ -11,15 +11,30 @@ export const site = process.env.CONVERTISSEUR_SITE ?? path.join(root, 'build', '
 // Screenshots and other things to look at after a run.
 export const outputs = path.join(root, 'build', 'web-test');
 
-/** Serves `folder` on 127.0.0.1:port; gives { url, stop }. */
+/**
+ * Serves `folder` on 127.0.0.1:port; gives { url, stop, responses }, where responses lists each
+ * response the server sent as "status path", in order.
+ */
 export function serve(port, folder = site) {
-  const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), folder, String(port)],
+  const server = spawn(process.execPath,
+                       [path.join(root, 'web', 'serve.mjs'), folder, String(port), '--log'],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = [];
+  let rest = '';
+  server.stdout.on('data', (chunk) => {
+    const text = rest + chunk;
+    const complete = text.split('\n');
+    rest = complete.pop();
+    lines.push(...complete);
+  });
   return new Promise((resolve, reject) => {
     server.once('exit', (code) => reject(new Error(`server ended (${code})`)));
-    server.stdout.once('data', (address) => {
+    server.stdout.once('data', () => {
       resolve({
-        url: String(address).trim(),
+        url: lines[0] ?? rest.trim(),
+        get responses() {
+          return lines.slice(1);
+        },
         stop: () => new Promise((done) => {
           server.removeAllListeners('exit');
           if (server.exitCode !== null || server.signalCode !== null) {

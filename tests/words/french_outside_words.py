@@ -23,8 +23,8 @@ JSON = {".json", ".webmanifest"}
 LITTLE_WORDS = {"le", "la", "les", "de", "des", "du", "et", "ou", "au", "aux", "un", "une", "est",
                 "pour", "avec", "sur", "dans", "pas", "moins", "entrée", "touche", "copie"}
 # Words of words/'s texts that are also the program's names or English: ids, file and cache
-# names say them too.
-NAMES = {"convertisseur", "conversion", "mm", "in", "po", "xx", "yy", "zz"}
+# names and media types say them too.
+NAMES = {"convertisseur", "conversion", "mm", "in", "po", "xx", "yy", "zz", "javascript"}
 
 STRING = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|`(?:\\.|[^`\\])*`', re.S)
 C_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
