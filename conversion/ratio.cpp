@@ -38,6 +38,12 @@ template <typename Whole> std::optional<Whole> ShiftUp(Whole a, std::int64_t n) 
     return a;
 }
 
+// a mod b, through the quotient: WebAssembly's runtime gives 128-bit division, and its remainder
+// needs a stack guard that no module here has.
+Wide Rest(Wide a, Wide b) {
+    return a - a / b * b;
+}
+
 struct QuotientAndRest {
     Wide quotient = 0;
     Wide rest = 0;
@@ -58,7 +64,7 @@ std::optional<QuotientAndRest> MultiplyDivide(Wide a, Wide b, Wide d) {
     }
     Wide product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) {
-        return QuotientAndRest{product / d, product % d};
+        return QuotientAndRest{product / d, Rest(product, d)};
     }
     // The product in four 64-bit limbs, then divided bit by bit.
     const auto low = [](Wide x) { return x & ~std::uint64_t{0}; };
@@ -94,7 +100,7 @@ std::optional<QuotientAndRest> MultiplyDivide(Wide a, Wide b, Wide d) {
 
 Wide Gcd(Wide a, Wide b) {
     while (b != 0) {
-        const Wide r = a % b;
+        const Wide r = Rest(a, b);
         a = b;
         b = r;
     }
@@ -136,7 +142,7 @@ Ratio::Ratio(bool negative, Whole numerator, Whole denominator, std::int64_t exp
         m_numerator /= gcd;
         m_denominator /= gcd;
     }
-    while (m_numerator % 10 == 0) {
+    while (Rest(m_numerator, 10) == 0) {
         m_numerator /= 10;
         ++m_exponent;
     }
@@ -250,7 +256,7 @@ std::optional<Floor> Ratio::FloorOf(std::uint64_t multiplier, std::int64_t power
     if (shift < 0) {
         Floor floor{product->quotient, product->rest == 0};
         for (std::int64_t n = shift; n < 0 && floor.value != 0; ++n) {
-            floor.exact = floor.exact && floor.value % 10 == 0;
+            floor.exact = floor.exact && Rest(floor.value, 10) == 0;
             floor.value /= 10;
         }
         return floor;

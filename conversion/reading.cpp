@@ -941,8 +941,11 @@ Failure Reader::After() {
     if (next.kind == TokenKind::Slash && OnlyBlanksLeftAfter(m_at + next.text.size())) {
         return Failure::BeingTyped;
     }
+    // Right against the length, a point, a digit, or a sign after its point ("1..25", "1.-3/8")
+    // is a typo in its number.
+    const bool afterPoint = m_at > 0 && (m_text[m_at - 1] == '.' || m_text[m_at - 1] == ',');
     if (!blank && (next.kind == TokenKind::Point || next.kind == TokenKind::Comma ||
-                   next.kind == TokenKind::Digits)) {
+                   next.kind == TokenKind::Digits || afterPoint)) {
         return Failure::Unreadable;
     }
     for (std::size_t at = m_at; at < m_text.size();) {
@@ -995,16 +998,8 @@ void Reader::Entry(Reading& reading) {
     }
     auto length = LengthAt();
     if (!length) {
+        // No length to begin with ("x5"), or one that a rule gave up on, with its reason.
         reading.failure = m_failure == Failure::None ? Failure::Unreadable : m_failure;
-        if (reading.failure == Failure::Unreadable) {
-            reading.failure = After();
-            if (reading.failure == Failure::None) {
-                reading.failure = Failure::Unreadable;
-            }
-        }
-        if (reading.failure == Failure::UnknownUnit) {
-            reading.word = Peek().text;
-        }
         return;
     }
     // "-1 + 3/8" is a sum, not a negative mixed number.

@@ -6,10 +6,13 @@
 #include "feet.h"
 #include "fraction.h"
 #include "hint.h"
+#include "reading_line.h"
+#include "reading_texts.h"
 #include "speech.h"
 #include "texts.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace words {
 namespace {
@@ -42,6 +45,17 @@ std::string MenuEntry(std::string_view words, std::string_view copied) {
     return entry;
 }
 
+// Lines of a hint, the empty ones left out.
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string joined;
+    for (const std::string_view line : lines) {
+        if (!line.empty()) {
+            joined.append(joined.empty() ? "" : "\n").append(line);
+        }
+    }
+    return joined;
+}
+
 } // namespace
 
 InchColumn ReadInchEntry(std::string_view entry) {
@@ -53,7 +67,14 @@ InchColumn ReadInchEntry(std::string_view entry) {
         return column;
     }
     column.result = conversion::MillimetresText(reading);
-    column.spoken = Spoken(column.result, SpokenUnit::Millimetre);
+    // The result's hint is how the entry was read, or why it gives nothing.
+    const Sentence line = ReadingLine(reading, conversion::Column::Inches);
+    const Sentence reason = Reason(reading, !column.result.empty());
+    column.hint = line.written + reason.written;
+    column.description = line.spoken + reason.spoken;
+    column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
+    column.spoken =
+        column.result.empty() ? reason.spoken : Spoken(column.result, SpokenUnit::Millimetre);
     column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     return column;
@@ -66,11 +87,18 @@ MmColumn ReadMmEntry(std::string_view entry) {
     column.result = conversion::InchesText(reading);
     const auto hint = conversion::NearestFractions(reading, column.result);
     const auto feet = conversion::FeetAndInchesOf(reading, column.result);
-    column.hint = HintText(hint, feet);
-    column.description = SpokenHint(hint, feet);
+    // How the entry was read comes first, before the feet and the nearest fractions; an entry
+    // that gives nothing says why.
+    const Sentence line = ReadingLine(reading, conversion::Column::Millimetres);
+    const Sentence reason = Reason(reading, !column.result.empty());
+    column.hint = Lines({line.written, HintText(hint, feet), reason.written});
+    column.description = Lines({line.spoken, SpokenHint(hint, feet), reason.spoken});
+    column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
     column.spoken = Spoken(column.result, SpokenUnit::Inch);
     if (!column.spoken.empty()) {
         column.spoken += SpokenSixtyFourth(hint) + SpokenFeetAndInches(feet);
+    } else {
+        column.spoken = reason.spoken;
     }
     column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));

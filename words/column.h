@@ -21,26 +21,38 @@ struct InchColumn {
     std::string copied;
     /// What is said once Enter has copied ("Copié : 1016,508"); empty when nothing is copied.
     std::string copiedSpoken;
+    /// The result box's tooltip: how the entry was read where it is not a plain number of
+    /// inches ("Lu : 66 1/2 po (5' 6 1/2\")"), or why it gives nothing ("Aucun résultat :
+    /// plusieurs longueurs"); empty for none.
+    std::string hint;
     /// The result box's accessible description, read when the focus reaches it: the spoken copy
     /// of what its tooltip shows. Empty while the box has none.
     std::string description;
+    /// What the empty result box shows in grey where the entry gives no result for a reason
+    /// ("Aucun résultat"); empty otherwise.
+    std::string placeholder;
 };
 
 /// The millimetre entry (Text2) and its inch result (Text4).
 struct MmColumn {
     /// The result box's text ("1.3/8", "0.393701"); empty for no result.
     std::string result;
-    /// The nearest-fraction hint, the result box's tooltip: for a length of a foot or more, a
-    /// line in feet and inches ("= 7' 6.551181\""), then one line per fraction, joined by "\n";
-    /// empty for none.
+    /// The result box's tooltip, its lines joined by "\n": how the entry was read where it is not
+    /// a plain number of millimetres ("Lu : 2 400 mm"), then for a length of a foot or more a
+    /// line in feet and inches ("= 7' 6.551181\""), then one line per nearest fraction; or why
+    /// the entry gives nothing ("Aucun résultat : plusieurs longueurs"); empty for none.
     std::string hint;
     /// The result box's accessible description, read when the focus reaches it: the hint as
     /// speech is to say it ("environ 25 soixante-quatrièmes de pouce au soixante-quatrième près,
     /// 0,078 millimètre de moins"), its lines joined by "\n"; empty for none.
     std::string description;
     /// The announcement once typing pauses ("17,716535 pouces, environ 17 pouces et 23
-    /// trente-deuxièmes, 0,056 millimètre de plus", "1 pouce et 3 huitièmes").
+    /// trente-deuxièmes, 0,056 millimètre de plus", "1 pouce et 3 huitièmes"), or the reason
+    /// an entry gives nothing.
     std::string spoken;
+    /// What the empty result box shows in grey where the entry gives no result for a reason
+    /// ("Aucun résultat"); empty otherwise.
+    std::string placeholder;
     /// What Enter puts in the clipboard: a plain number, a fraction as its exact decimal
     /// ("1.375" for "1.3/8"); empty copies nothing.
     std::string copied;

@@ -229,7 +229,7 @@ READINGS = [
     ("mm", "2 m 40", F(2400), ""),
     ("mm", "1m5", F(1050), ""),
     ("mm", "2 m 40 cm", F(2400), ""),
-    ("mm", "2 m 400", None, "nombre illisible", "more than two digits after a metre mark"),
+    ("mm", "2 m 400", None, "plusieurs longueurs", "more than two digits after a metre mark: a second number"),
     ("in", "3 miles", F(3 * 63360), ""),
     ("in", "5'6\"", F(66), ""),
     ("in", "5' 6 1/2\"", F(133, 2), ""),
@@ -481,13 +481,12 @@ HEADER = """\
 
 // Entries as people type and paste them, each with the result its whole text means. Every
 // expected text was worked out apart from the engine, in exact rational arithmetic
-// (reading_cases.py, which writes this file). The reason is the key of what an empty result will
-// say; it is not checked yet.
+// (reading_cases.py, which writes this file). The reason is the key of what an empty result
+// says.
 
 using namespace conversion;
 
 namespace {
-
 
 constexpr Column In = Column::Inches;
 constexpr Column Mm = Column::Millimetres;
@@ -511,8 +510,32 @@ std::string Shown(Column column, std::string_view entry) {
     return text != nullptr ? *text : std::string{ErrorBox};
 }
 
+// The key of why an entry gives no result, as the table names it; "" for a result, or for an
+// entry whose reason is the error box.
+std::string_view ReasonKey(Column column, std::string_view entry) {
+    ReadingBuffers buffers;
+    const Reading reading = ReadEntry(entry, column, buffers);
+    switch (reading.failure) {
+    case Failure::None: return reading.length && Shown(column, entry).empty() ? "hors limites" : "";
+    case Failure::NoDigit: return "sans chiffre";
+    case Failure::BeingTyped: return "en cours";
+    case Failure::Rejected: return "";
+    case Failure::SeveralLengths: return "plusieurs longueurs";
+    case Failure::UnknownUnit: return "unit\\u00E9";
+    case Failure::FractionInMillimetres: return "fraction en millim\\u00E8tres";
+    case Failure::MillimetresInInches: return "millim\\u00E8tres en pouces";
+    case Failure::InchesInMillimetres: return "pouces en millim\\u00E8tres";
+    case Failure::DivisionByZero: return "division par z\\u00E9ro";
+    case Failure::OutOfRange: return "hors limites";
+    case Failure::Unreadable: return "nombre illisible";
+    }
+    return "?";
+}
+
 void Check(const Row& r) {
     EXPECT_EQ(r.shown, Shown(r.column, r.entry))
+        << (r.column == In ? "inch" : "millimetre") << " entry \\"" << r.entry << '"';
+    EXPECT_EQ(r.reason, ReasonKey(r.column, r.entry))
         << (r.column == In ? "inch" : "millimetre") << " entry \\"" << r.entry << '"';
 }
 

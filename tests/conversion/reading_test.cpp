@@ -7,8 +7,8 @@
 
 // Entries as people type and paste them, each with the result its whole text means. Every
 // expected text was worked out apart from the engine, in exact rational arithmetic
-// (reading_cases.py, which writes this file). The reason is the key of what an empty result will
-// say; it is not checked yet.
+// (reading_cases.py, which writes this file). The reason is the key of what an empty result
+// says.
 
 using namespace conversion;
 
@@ -36,8 +36,44 @@ std::string Shown(Column column, std::string_view entry) {
     return text != nullptr ? *text : std::string{ErrorBox};
 }
 
+// The key of why an entry gives no result, as the table names it; "" for a result, or for an
+// entry whose reason is the error box.
+std::string_view ReasonKey(Column column, std::string_view entry) {
+    ReadingBuffers buffers;
+    const Reading reading = ReadEntry(entry, column, buffers);
+    switch (reading.failure) {
+    case Failure::None:
+        return reading.length && Shown(column, entry).empty() ? "hors limites" : "";
+    case Failure::NoDigit:
+        return "sans chiffre";
+    case Failure::BeingTyped:
+        return "en cours";
+    case Failure::Rejected:
+        return "";
+    case Failure::SeveralLengths:
+        return "plusieurs longueurs";
+    case Failure::UnknownUnit:
+        return "unit\u00E9";
+    case Failure::FractionInMillimetres:
+        return "fraction en millim\u00E8tres";
+    case Failure::MillimetresInInches:
+        return "millim\u00E8tres en pouces";
+    case Failure::InchesInMillimetres:
+        return "pouces en millim\u00E8tres";
+    case Failure::DivisionByZero:
+        return "division par z\u00E9ro";
+    case Failure::OutOfRange:
+        return "hors limites";
+    case Failure::Unreadable:
+        return "nombre illisible";
+    }
+    return "?";
+}
+
 void Check(const Row& r) {
     EXPECT_EQ(r.shown, Shown(r.column, r.entry))
+        << (r.column == In ? "inch" : "millimetre") << " entry \"" << r.entry << '"';
+    EXPECT_EQ(r.reason, ReasonKey(r.column, r.entry))
         << (r.column == In ? "inch" : "millimetre") << " entry \"" << r.entry << '"';
 }
 
@@ -166,8 +202,8 @@ constexpr Row Readings[] = {
     {Mm, "2 m 40", "94.488189", ""},
     {Mm, "1m5", "41.338583", ""},
     {Mm, "2 m 40 cm", "94.488189", ""},
-    // check: more than two digits after a metre mark
-    {Mm, "2 m 400", "", "nombre illisible"},
+    // More than two digits after a metre mark: a second number, not its centimetres.
+    {Mm, "2 m 400", "", "plusieurs longueurs"},
     {In, "3 miles", "4828 032", ""},
     {In, "5'6\"", "1 676.4", ""},
     {In, "5' 6 1/2\"", "1 689.1", ""},

@@ -33,22 +33,27 @@ struct InchCase {
     std::string_view entry;
     bool rejected;
     std::string_view result;
+    /// The result's hint and its description: how the entry was read.
+    std::string_view hint;
+    std::string_view description;
     std::string_view spoken;
     std::string_view copied;
     std::string_view copiedSpoken;
 };
 
 constexpr InchCase InchCases[] = {
-    {"1.3/8", false, "34.925", "34,925~millimètres", "34.925", "Copié~: 34,925"},
+    {"1.3/8", false, "34.925", "Lu~: 1~3/8~po", "Lu~: 1~pouce et 3~huitièmes", "34,925~millimètres",
+     "34.925", "Copié~: 34,925"},
     // The group blank is shown, neither spoken nor copied; speech has a decimal comma, the copy
     // a point.
-    {"40.02", false, "1 016.508", "1016,508~millimètres", "1016.508", "Copié~: 1016,508"},
-    {"-1 3/8", false, "-34.925", "moins 34,925~millimètres", "-34.925", "Copié~: moins 34,925"},
-    {"0.05", false, "1.27", "1,27~millimètre", "1.27", "Copié~: 1,27"},
-    {"", false, "", "", "", ""},
-    {"abc", false, "", "", "", ""},
-    {"1./8", true, "", "", "", ""},
-    {"/8", true, "", "", "", ""},
+    {"40.02", false, "1 016.508", "", "", "1016,508~millimètres", "1016.508", "Copié~: 1016,508"},
+    {"-1 3/8", false, "-34.925", "Lu~: -1~3/8~po", "Lu~: moins 1~pouce et 3~huitièmes",
+     "moins 34,925~millimètres", "-34.925", "Copié~: moins 34,925"},
+    {"0.05", false, "1.27", "", "", "1,27~millimètre", "1.27", "Copié~: 1,27"},
+    {"", false, "", "", "", "", "", ""},
+    {"abc", false, "", "", "", "", "", ""},
+    {"1./8", true, "", "", "", "", "", ""},
+    {"/8", true, "", "", "", "", "", ""},
 };
 
 TEST(column_test, inch_entry) {
@@ -59,7 +64,8 @@ TEST(column_test, inch_entry) {
         EXPECT_EQ(Typeset(c.spoken), column.spoken) << c.entry;
         EXPECT_EQ(c.copied, column.copied) << c.entry;
         EXPECT_EQ(Typeset(c.copiedSpoken), column.copiedSpoken) << c.entry;
-        EXPECT_EQ("", column.description) << c.entry;
+        EXPECT_EQ(Typeset(c.hint), column.hint) << c.entry;
+        EXPECT_EQ(Typeset(c.description), column.description) << c.entry;
     }
 }
 
@@ -140,8 +146,9 @@ constexpr MmCase MmCases[] = {
      "1/64", "Copié~: 1~soixante-quatrième de pouce"},
     // An exact 64th is its own fraction: no hint, nothing to copy but the result, which is
     // spoken in words.
-    {"9.525", "3/8", "", "", "3~huitièmes de pouce", "", "", ""},
-    {"34.925", "1.3/8", "", "", "1~pouce et 3~huitièmes", "", "", ""},
+    {"9.525", "3/8", "Lu~: 9.525~mm", "Lu~: 9,525~millimètres", "3~huitièmes de pouce", "", "", ""},
+    {"34.925", "1.3/8", "Lu~: 34.925~mm", "Lu~: 34,925~millimètres", "1~pouce et 3~huitièmes", "",
+     "", ""},
     {"-12.7", "-1/2", "", "", "moins 1~demi-pouce", "", "", ""},
     {"63.5", "2.1/2", "", "", "2~pouces et demi", "", "", ""},
     {"31.75", "1.1/4", "", "", "1~pouce et quart", "", "", ""},
@@ -198,8 +205,9 @@ constexpr FeetCase FeetCases[] = {
      "-7' 6 35/64\"", "-7' 6~35/64\"", "Copié~: moins 7~pieds 6~pouces et 35~soixante-quatrièmes",
      "-2 299.890625"},
     // An exact 64th: the feet line alone, the length itself copied.
-    {"847.725", "= 2' 9~3/8\"", "33~pouces et 3~huitièmes, soit 2~pieds 9~pouces et 3~huitièmes",
-     "2' 9 3/8\"", "2' 9~3/8\"", "Copié~: 2~pieds 9~pouces et 3~huitièmes", "847.725"},
+    {"847.725", "Lu~: 847.725~mm\n= 2' 9~3/8\"",
+     "33~pouces et 3~huitièmes, soit 2~pieds 9~pouces et 3~huitièmes", "2' 9 3/8\"", "2' 9~3/8\"",
+     "Copié~: 2~pieds 9~pouces et 3~huitièmes", "847.725"},
     {"304.8", "= 1' 0\"", "12~pouces, soit 1~pied", "1' 0\"", "1' 0\"", "Copié~: 1~pied", "304.8"},
     {"2438.4", "= 8' 0\"", "96~pouces, soit 8~pieds", "8' 0\"", "8' 0\"", "Copié~: 8~pieds",
      "2 438.4"},
@@ -207,8 +215,9 @@ constexpr FeetCase FeetCases[] = {
      "1' 1~1/2\"", "Copié~: 1~pied 1~pouce et demi", "342.9"},
     {"2146.3", "= 7' 0~1/2\"", "84~pouces et demi, soit 7~pieds et 1~demi-pouce", "7' 0 1/2\"",
      "7' 0~1/2\"", "Copié~: 7~pieds et 1~demi-pouce", "2 146.3"},
-    {"2143.125", "= 7' 0~3/8\"", "84~pouces et 3~huitièmes, soit 7~pieds et 3~huitièmes de pouce",
-     "7' 0 3/8\"", "7' 0~3/8\"", "Copié~: 7~pieds et 3~huitièmes de pouce", "2 143.125"},
+    {"2143.125", "Lu~: 2 143.125~mm\n= 7' 0~3/8\"",
+     "84~pouces et 3~huitièmes, soit 7~pieds et 3~huitièmes de pouce", "7' 0 3/8\"", "7' 0~3/8\"",
+     "Copié~: 7~pieds et 3~huitièmes de pouce", "2 143.125"},
     // 0, 1, 2 and 11 whole inches over whole feet: a count below two in the singular.
     {"609.6", "= 2' 0\"", "24~pouces, soit 2~pieds", "2' 0\"", "2' 0\"", "Copié~: 2~pieds",
      "609.6"},
@@ -228,6 +237,7 @@ constexpr FeetCase FeetCases[] = {
      "143,999606~pouces, environ 144~pouces, 0,010~millimètre de plus, soit 12~pieds", "12' 0\"",
      "12' 0\"", "Copié~: 12~pieds", "3 657.6"},
     {"2,3 m",
+     "Lu~: 2 300~mm\n"
      "= 7' 6.551181\"\n"
      "≈ 90~9/16~po (7' 6~9/16\") au 1/16 et 1/32 près, 0.288~mm de plus\n"
      "≈ 90~35/64~po (7' 6~35/64\") au 1/64 près, 0.109~mm de moins",
@@ -244,6 +254,7 @@ constexpr FeetCase FeetCases[] = {
      "328' 1 1/64\"", "328' 1~1/64\"", "Copié~: 328~pieds 1~pouce et 1~soixante-quatrième",
      "100 000.196875"},
     {"-123456.789",
+     "Lu~: -123 456.789~mm\n"
      "= -405' 0.503504\"\n"
      "≈ -4860~1/2~po (-405' 0~1/2\") au 1/16, 1/32 et 1/64 près, 0.089~mm de plus",
      "moins 4860,503504~pouces, environ moins 4860~pouces et demi, 0,089~millimètre de plus, soit "
@@ -283,7 +294,10 @@ TEST(column_test, description_of_feet_and_inches) {
                       "35~soixante-quatrièmes, au soixante-quatrième près, 0,109~millimètre de "
                       "moins"),
               ReadMmEntry("2300").description);
-    EXPECT_EQ(Typeset("soit 2~pieds 9~pouces et 3~huitièmes"), ReadMmEntry("847.725").description);
+    // Three decimals, which a reader of other conventions takes for a thousand: how it was read
+    // comes first.
+    EXPECT_EQ(Typeset("Lu~: 847,725~millimètres\nsoit 2~pieds 9~pouces et 3~huitièmes"),
+              ReadMmEntry("847.725").description);
 }
 
 struct CopyCase {
