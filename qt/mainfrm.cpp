@@ -221,6 +221,10 @@ void Mainfrm::Text1_Change(const QString& text) {
         return;
     }
     showResult(m_text3, fromUtf8(column.result));
+    if (const QString description = fromUtf8(column.description);
+        description != m_text3->accessibleDescription()) {
+        m_text3->setAccessibleDescription(description);
+    }
     m_announcer->announce(fromUtf8(column.spoken));
 }
 
@@ -232,13 +236,14 @@ void Mainfrm::Text2_Change(const QString& text) {
     m_announcer->announce(fromUtf8(column.spoken));
 }
 
-// A screen reader speaks no description change of a box without the focus: the hint reaches it
-// through the announcement too.
+// The tooltip shows the hint as written, the description holds it as speech says it. A screen
+// reader speaks no description change of a box without the focus: the hint reaches it through
+// the announcement too.
 void Mainfrm::showHint(const words::MmColumn& column) {
     const QString text = fromUtf8(column.hint);
     if (text != m_text4->toolTip()) {
         m_text4->setToolTip(text);
-        m_text4->setAccessibleDescription(text);
+        m_text4->setAccessibleDescription(fromUtf8(column.description));
     }
     offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu);
     offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu);

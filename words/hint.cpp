@@ -74,7 +74,9 @@ std::string Hint(const std::vector<conversion::NearestFraction>& hint,
         if (!text.empty()) {
             text += '\n';
         }
-        text.append(spoken ? "environ " : "≈ ").append(InchesWords(line.fraction, spoken));
+        text.append(spoken ? Approximately : "≈")
+            .append(" ")
+            .append(InchesWords(line.fraction, spoken));
         if (feet && spoken) {
             text.append(", soit ").append(SpokenFeet(line.feet)).append(",");
         } else if (feet) {
@@ -116,7 +118,8 @@ std::string SpokenSixtyFourth(const std::vector<conversion::NearestFraction>& hi
     if (line == nullptr) {
         return {};
     }
-    std::string text = ", environ ";
+    std::string text = ", ";
+    text.append(Approximately).append(" ");
     text.append(SpokenLength(line->fraction, SpokenUnit::Inch)).append(", ");
     AppendGapWords(text, line->gap, true);
     return text;

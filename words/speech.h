@@ -12,6 +12,11 @@
 
 namespace words {
 
+/// The signs of a written length in words: "≈ 17 23/32 po" is said "environ 17 pouces et 23
+/// trente-deuxièmes", "± 0.1 mm" "plus ou moins 0,1 millimètre".
+inline constexpr std::string_view Approximately = "environ";
+inline constexpr std::string_view PlusOrMinus = "plus ou moins";
+
 /// The units a spoken length ends with.
 enum class SpokenUnit { Millimetre, Inch, Foot };
 

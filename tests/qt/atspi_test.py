@@ -27,15 +27,22 @@ MILLIMETRE_RESULT = "Millimètres, résultat"
 INCH_RESULT = "Pouces, résultat"
 ERROR_TEXT = "Le format de saisie est : \r\nxx.yy/zz ou xx.yy"
 
+# The inch result's descriptions: its hint as speech says it, with no-break spaces (U+00A0)
+# between a number and its unit.
 TEN_MM_HINT = [
-    "≈ 3/8 po au 1/16 près, 0.475 mm de moins",
-    "≈ 13/32 po au 1/32 près, 0.319 mm de plus",
-    "≈ 25/64 po au 1/64 près, 0.078 mm de moins",
+    "environ 3\u00a0huitièmes de pouce au seizième près, 0,475\u00a0millimètre de moins",
+    "environ 13\u00a0trente-deuxièmes de pouce au trente-deuxième près, "
+    "0,319\u00a0millimètre de plus",
+    "environ 25\u00a0soixante-quatrièmes de pouce au soixante-quatrième près, "
+    "0,078\u00a0millimètre de moins",
 ]
 HINT_450_MM = [
-    "= 1' 5.716535\"",
-    "≈ 17 11/16 po (1' 5 11/16\") au 1/16 près, 0.738 mm de moins",
-    "≈ 17 23/32 po (1' 5 23/32\") au 1/32 et 1/64 près, 0.056 mm de plus",
+    "soit 1\u00a0pied 5,716535\u00a0pouces",
+    "environ 17\u00a0pouces et 11\u00a0seizièmes, soit 1\u00a0pied 5\u00a0pouces et "
+    "11\u00a0seizièmes, au seizième près, 0,738\u00a0millimètre de moins",
+    "environ 17\u00a0pouces et 23\u00a0trente-deuxièmes, soit 1\u00a0pied 5\u00a0pouces et "
+    "23\u00a0trente-deuxièmes, au trente-deuxième et au soixante-quatrième près, "
+    "0,056\u00a0millimètre de plus",
 ]
 
 TAB = 0xFF09
@@ -225,24 +232,25 @@ def run(program):
         check_error_box(app, frame)
         type_keys("1.3/8")
         check_result(frame, MILLIMETRE_RESULT, "34.925")
-        notifications.wait_for_last("34.925 mm")
+        notifications.wait_for_last("34,925\u00a0millimètres")
 
         type_keys([TAB] + list("25,4"))
         check_result(frame, INCH_RESULT, "1")
-        notifications.wait_for_last("1 po")
+        notifications.wait_for_last("1\u00a0pouce")
 
         # A change made through the entry's EditableText is announced as well.
         entry = named(frame, MILLIMETRE_ENTRY, "text")
         entry.queryEditableText().setTextContents("1016")
         check_result(frame, INCH_RESULT, "40")
         # 40 in is 3 ft 4 in: a length of a foot or more ends with its feet and inches.
-        notifications.wait_for_last("40 po, soit 3 pieds 4 pouces")
+        notifications.wait_for_last("40\u00a0pouces, soit 3\u00a0pieds 4\u00a0pouces")
 
         # A decimal inch result: its nearest fractions in its description, the nearest 1/64 in
         # its announcement.
         entry.queryEditableText().setTextContents("10")
         check_result(frame, INCH_RESULT, "0.393701")
-        notifications.wait_for_last("0.393701 po, ≈ 25/64 po, 0.078 mm de moins")
+        notifications.wait_for_last("0,393701\u00a0pouce, environ 25\u00a0soixante-quatrièmes de pouce, "
+                                    "0,078\u00a0millimètre de moins")
         result = named(frame, INCH_RESULT, "text")
         check(result.description.split("\n") == TEN_MM_HINT,
               f"{INCH_RESULT!r} describes 10 mm as {result.description!r}")
@@ -250,9 +258,11 @@ def run(program):
         # Enter says what it copied; Tab then reaches each result, read with its hint.
         entry.queryEditableText().setTextContents("450")
         check_result(frame, INCH_RESULT, "17.716535")
-        notifications.wait_for_last("17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32")
+        notifications.wait_for_last("17,716535\u00a0pouces, environ 17\u00a0pouces et "
+                                    "23\u00a0trente-deuxièmes, 0,056\u00a0millimètre de plus, "
+                                    "soit 1\u00a0pied 5\u00a0pouces et 23\u00a0trente-deuxièmes")
         type_keys([RETURN])
-        notifications.wait_for_last("Copié : 17.716535")
+        notifications.wait_for_last("Copié\u00a0: 17,716535")
         type_keys([TAB])
         wait_for(f"{MILLIMETRE_RESULT!r} focused", lambda: pyatspi.STATE_FOCUSED in states(
             named(frame, MILLIMETRE_RESULT, "text")))

@@ -30,6 +30,18 @@
 
 namespace {
 
+// A row's text with "~" for the no-break space, which a test's source cannot show.
+QString typeset(QString text) {
+    return text.replace(QLatin1Char('~'), QChar(0x00A0));
+}
+
+QStringList typeset(QStringList texts) {
+    for (QString& text : texts) {
+        text = typeset(text);
+    }
+    return texts;
+}
+
 // The texts of a menu's actions, without their mnemonics and shortcuts.
 QStringList actionTexts(const QMenu& menu) {
     QStringList texts;
@@ -509,22 +521,22 @@ private slots:
         QTest::addColumn<QString>("heard"); // on Enter
         QTest::newRow("grouped millimetres") << "Text1"
                                              << "40.02" << int(Qt::Key_Return) << true << "1016.508"
-                                             << "Copié : 1016.508";
+                                             << "Copié~: 1016,508";
         QTest::newRow("keypad Enter, result still waiting")
             << "Text1"
             << "1.3/8" << int(Qt::Key_Enter) << false << "34.925"
-            << "34.925 mm. Copié : 34.925";
+            << "34,925~millimètres. Copié~: 34,925";
         QTest::newRow("fraction as its exact decimal")
             << "Text2"
             << "34.925" << int(Qt::Key_Return) << true << "1.375"
-            << "Copié : 1.375";
+            << "Copié~: 1,375";
         QTest::newRow("negative fraction, result still waiting")
             << "Text2"
             << "-12.7" << int(Qt::Key_Return) << false << "-0.5"
-            << "-1/2 po. Copié : -0.5";
+            << "moins 1~demi-pouce. Copié~: moins 0,5";
         QTest::newRow("grouped inches") << "Text2"
                                         << "25400000" << int(Qt::Key_Enter) << true << "1000000"
-                                        << "Copié : 1000000";
+                                        << "Copié~: 1000000";
     }
     void enterCopiesPlainResultAndSelectsEntry() {
         QFETCH(QString, entry);
@@ -546,7 +558,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QCOMPARE(entryBox->selectedText(), typed);
         QCOMPARE(announced.size(), 1);
-        QCOMPARE(announced.first().first().toString(), heard);
+        QCOMPARE(announced.first().first().toString(), typeset(heard));
         QVERIFY(!announcer->waiting());
         QTest::keyClick(entryBox, '3');
         QCOMPARE(entryBox->text(), "3");
@@ -589,25 +601,32 @@ private slots:
         QTest::addColumn<QStringList>("heard");
         QTest::addColumn<QList<int>>("gaps"); // ms between keys; none: all at once
         QTest::newRow("inches") << "Text1"
-                                << "1.3/8" << QStringList{"34.925 mm"} << QList<int>{};
+                                << "1.3/8" << QStringList{"34,925~millimètres"} << QList<int>{};
         QTest::newRow("keys 100 ms and 150 ms apart")
             << "Text1"
-            << "1.5" << QStringList{"38.1 mm"} << QList<int>{100, 150};
-        QTest::newRow("grouped millimetres") << "Text1"
-                                             << "40" << QStringList{"1016 mm"} << QList<int>{};
+            << "1.5" << QStringList{"38,1~millimètres"} << QList<int>{100, 150};
+        QTest::newRow("grouped millimetres")
+            << "Text1"
+            << "40" << QStringList{"1016~millimètres"} << QList<int>{};
         QTest::newRow("millimetres") << "Text2"
-                                     << "25,4" << QStringList{"1 po"} << QList<int>{};
-        QTest::newRow("a fraction as a mixed number")
+                                     << "25,4" << QStringList{"1~pouce"} << QList<int>{};
+        QTest::newRow("a fraction in words")
             << "Text2"
-            << "34.925" << QStringList{"1 3/8 po"} << QList<int>{};
+            << "34.925" << QStringList{"1~pouce et 3~huitièmes"} << QList<int>{};
         QTest::newRow("inches ending with the nearest 1/64")
             << "Text2"
-            << "10" << QStringList{"0.393701 po, ≈ 25/64 po, 0.078 mm de moins"} << QList<int>{};
+            << "10"
+            << QStringList{"0,393701~pouce, environ 25~soixante-quatrièmes de pouce, "
+                           "0,078~millimètre de moins"}
+            << QList<int>{};
         QTest::newRow("a length of feet ending with its feet and inches")
             << "Text2"
-            << "847,725" << QStringList{"33 3/8 po, soit 2 pieds 9 pouces 3/8"} << QList<int>{};
+            << "847,725"
+            << QStringList{"33~pouces et 3~huitièmes, soit 2~pieds 9~pouces et 3~huitièmes"}
+            << QList<int>{};
         const QStringList mm450{
-            "17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32"};
+            "17,716535~pouces, environ 17~pouces et 23~trente-deuxièmes, 0,056~millimètre de plus, "
+            "soit 1~pied 5~pouces et 23~trente-deuxièmes"};
         QTest::newRow("150 ms a key") << "Text2"
                                       << "450" << mm450 << QList<int>{150, 150};
         QTest::newRow("300 ms a key") << "Text2"
@@ -616,10 +635,11 @@ private slots:
                                       << "450" << mm450 << QList<int>{400, 400};
         QTest::newRow("400 ms a key, a mixed number")
             << "Text1"
-            << "1 3/8" << QStringList{"34.925 mm"} << QList<int>{400, 400, 400, 400};
+            << "1 3/8" << QStringList{"34,925~millimètres"} << QList<int>{400, 400, 400, 400};
         QTest::newRow("slower than the pause")
             << "Text1"
-            << "12" << QStringList{"25.4 mm", "304.8 mm"} << QList<int>{words::AnnouncementPauseMs};
+            << "12" << QStringList{"25,4~millimètres", "304,8~millimètres"}
+            << QList<int>{words::AnnouncementPauseMs};
         QTest::newRow("ends on no result") << "Text1"
                                            << "1.3/" << QStringList{} << QList<int>{};
         QTest::newRow("ends rejected") << "Text1"
@@ -630,6 +650,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, heard);
         QFETCH(QList<int>, gaps);
+        heard = typeset(heard);
         ErrorBoxCloser closer(box("Text1"));
         auto* announcer = m_form->findChild<Announcer*>();
         QVERIFY(announcer != nullptr);
@@ -663,52 +684,82 @@ private slots:
     void nearestFractionHint_data() {
         QTest::addColumn<QString>("millimetres");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("10 mm, three precisions") << "10"
-                                                 << "≈ 3/8 po au 1/16 près, 0.475 mm de moins\n"
-                                                    "≈ 13/32 po au 1/32 près, 0.319 mm de plus\n"
-                                                    "≈ 25/64 po au 1/64 près, 0.078 mm de moins";
+        QTest::addColumn<QString>("description"); // the hint as speech says it
+        QTest::newRow("10 mm, three precisions")
+            << "10"
+            << "≈ 3/8~po au 1/16 près, 0.475~mm de moins\n"
+               "≈ 13/32~po au 1/32 près, 0.319~mm de plus\n"
+               "≈ 25/64~po au 1/64 près, 0.078~mm de moins"
+            << "environ 3~huitièmes de pouce au seizième près, 0,475~millimètre de moins\n"
+               "environ 13~trente-deuxièmes de pouce au trente-deuxième près, 0,319~millimètre de "
+               "plus\n"
+               "environ 25~soixante-quatrièmes de pouce au soixante-quatrième près, "
+               "0,078~millimètre de moins";
         QTest::newRow("12 mm, one line for two precisions")
             << "12"
-            << "≈ 1/2 po au 1/16 près, 0.700 mm de plus\n"
-               "≈ 15/32 po au 1/32 et 1/64 près, 0.094 mm de moins";
+            << "≈ 1/2~po au 1/16 près, 0.700~mm de plus\n"
+               "≈ 15/32~po au 1/32 et 1/64 près, 0.094~mm de moins"
+            << "environ 1~demi-pouce au seizième près, 0,700~millimètre de plus\n"
+               "environ 15~trente-deuxièmes de pouce au trente-deuxième et au soixante-quatrième "
+               "près, 0,094~millimètre de moins";
         QTest::newRow("fractions as mixed numbers")
             << "450"
             << "= 1' 5.716535\"\n"
-               "≈ 17 11/16 po (1' 5 11/16\") au 1/16 près, 0.738 mm de moins\n"
-               "≈ 17 23/32 po (1' 5 23/32\") au 1/32 et 1/64 près, 0.056 mm de plus";
+               "≈ 17~11/16~po (1' 5~11/16\") au 1/16 près, 0.738~mm de moins\n"
+               "≈ 17~23/32~po (1' 5~23/32\") au 1/32 et 1/64 près, 0.056~mm de plus"
+            << "soit 1~pied 5,716535~pouces\n"
+               "environ 17~pouces et 11~seizièmes, soit 1~pied 5~pouces et 11~seizièmes, au "
+               "seizième près, 0,738~millimètre de moins\n"
+               "environ 17~pouces et 23~trente-deuxièmes, soit 1~pied 5~pouces et "
+               "23~trente-deuxièmes, au trente-deuxième et au soixante-quatrième près, "
+               "0,056~millimètre de plus";
         QTest::newRow("negative length")
             << "-34,9"
-            << "≈ -1 3/8 po au 1/16, 1/32 et 1/64 près, 0.025 mm de moins";
+            << "≈ -1~3/8~po au 1/16, 1/32 et 1/64 près, 0.025~mm de moins"
+            << "environ moins 1~pouce et 3~huitièmes au seizième, au trente-deuxième et au "
+               "soixante-quatrième près, 0,025~millimètre de moins";
         // 2 300 mm is 90.5511811... in; 90 9/16 in is 0.2875 mm longer, 90 35/64 in 0.109375 mm
         // shorter.
         QTest::newRow("a length of feet")
             << "2300"
             << "= 7' 6.551181\"\n"
-               "≈ 90 9/16 po (7' 6 9/16\") au 1/16 et 1/32 près, 0.288 mm de plus\n"
-               "≈ 90 35/64 po (7' 6 35/64\") au 1/64 près, 0.109 mm de moins";
+               "≈ 90~9/16~po (7' 6~9/16\") au 1/16 et 1/32 près, 0.288~mm de plus\n"
+               "≈ 90~35/64~po (7' 6~35/64\") au 1/64 près, 0.109~mm de moins"
+            << "soit 7~pieds 6,551181~pouces\n"
+               "environ 90~pouces et 9~seizièmes, soit 7~pieds 6~pouces et 9~seizièmes, au "
+               "seizième et au trente-deuxième près, 0,288~millimètre de plus\n"
+               "environ 90~pouces et 35~soixante-quatrièmes, soit 7~pieds 6~pouces et "
+               "35~soixante-quatrièmes, au soixante-quatrième près, 0,109~millimètre de moins";
         QTest::newRow("exact 64th of feet") << "847.725"
-                                            << "= 2' 9 3/8\"";
+                                            << "= 2' 9~3/8\""
+                                            << "soit 2~pieds 9~pouces et 3~huitièmes";
         QTest::newRow("gap that rounds to 0.000")
             << "10.31825001"
-            << "≈ 3/8 po au 1/16 près, 0.793 mm de moins\n"
-               "≈ 13/32 po au 1/32 et 1/64 près, 0.000 mm d’écart";
+            << "≈ 3/8~po au 1/16 près, 0.793~mm de moins\n"
+               "≈ 13/32~po au 1/32 et 1/64 près, 0.000~mm d’écart"
+            << "environ 3~huitièmes de pouce au seizième près, 0,793~millimètre de moins\n"
+               "environ 13~trente-deuxièmes de pouce au trente-deuxième et au soixante-quatrième "
+               "près, 0,000~millimètre d’écart";
         QTest::newRow("exact 64th") << "9.921875"
+                                    << ""
                                     << "";
         QTest::newRow("empty entry") << ""
+                                     << ""
                                      << "";
     }
     void nearestFractionHint() {
         QFETCH(QString, millimetres);
         QFETCH(QString, hint);
+        QFETCH(QString, description);
         // From another length's hint, which must not linger.
         QTest::keyClicks(box("Text2"), "3");
         QVERIFY(!box("Text4")->toolTip().isEmpty());
         box("Text2")->selectAll();
         QTest::keyClick(box("Text2"), Qt::Key_Backspace);
         QTest::keyClicks(box("Text2"), millimetres);
-        QCOMPARE(box("Text4")->toolTip(), hint);
+        QCOMPARE(box("Text4")->toolTip(), typeset(hint));
         QAccessibleInterface* result = QAccessible::queryAccessibleInterface(box("Text4"));
-        QCOMPARE(result->text(QAccessible::Description), hint);
+        QCOMPARE(result->text(QAccessible::Description), typeset(description));
     }
 
     void resultBoxMenu_data() {
@@ -732,7 +783,7 @@ private slots:
             << "10"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 25/64",
+                           "Copier la fraction au 1/64 la plus proche~: 25/64",
                            "Copier en pieds et pouces"}
             << "25/64"
             << ""
@@ -742,7 +793,7 @@ private slots:
             << "35"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 1 3/8",
+                           "Copier la fraction au 1/64 la plus proche~: 1~3/8",
                            "Copier en pieds et pouces"}
             << "1 3/8"
             << ""
@@ -752,8 +803,8 @@ private slots:
             << "450"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 17 23/32",
-                           "Copier en pieds et pouces : 1' 5 23/32\""}
+                           "Copier la fraction au 1/64 la plus proche~: 17~23/32",
+                           "Copier en pieds et pouces~: 1' 5~23/32\""}
             << "17 23/32"
             << "1' 5 23/32\""
             << "450.05625";
@@ -762,7 +813,7 @@ private slots:
             << "-12.5"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : -31/64",
+                           "Copier la fraction au 1/64 la plus proche~: -31/64",
                            "Copier en pieds et pouces"}
             << "-31/64"
             << ""
@@ -782,8 +833,8 @@ private slots:
             << "2300"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
-                           "Copier la fraction au 1/64 la plus proche : 90 35/64",
-                           "Copier en pieds et pouces : 7' 6 35/64\""}
+                           "Copier la fraction au 1/64 la plus proche~: 90~35/64",
+                           "Copier en pieds et pouces~: 7' 6~35/64\""}
             << "90 35/64"
             << "7' 6 35/64\""
             << "2 299.890625";
@@ -793,7 +844,7 @@ private slots:
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche",
-                           "Copier en pieds et pouces : 2' 9 3/8\""}
+                           "Copier en pieds et pouces~: 2' 9~3/8\""}
             << ""
             << "2' 9 3/8\""
             << "847.725";
@@ -834,7 +885,7 @@ private slots:
             const QPoint place(qMin(click.globalPos().x(), screen.right() + 1 - menu->width()),
                                qMin(click.globalPos().y(), screen.bottom() + 1 - menu->height()));
             QCOMPARE(menu->pos(), place);
-            QCOMPARE(actionTexts(*menu), actions);
+            QCOMPARE(actionTexts(*menu), typeset(actions));
             QString copied;
             if (own > 0) {
                 const QList<QAction*> all = menu->actions();

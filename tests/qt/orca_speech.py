@@ -53,24 +53,32 @@ orca["setProcessName"] = own_name
 orca["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 """
-MM_450 = "17.716535 po, ≈ 17 23/32 po, 0.056 mm de plus, soit 1 pied 5 pouces 23/32"
+# The spoken texts keep a number and its unit together with a no-break space (U+00A0), which
+# Orca may pass on or not: blanks are compared as one space.
+MM_450 = ("17,716535\u00a0pouces, environ 17\u00a0pouces et 23\u00a0trente-deuxièmes, "
+          "0,056\u00a0millimètre de plus, soit 1\u00a0pied 5\u00a0pouces et "
+          "23\u00a0trente-deuxièmes")
 # The entry, the keys typed into it and the seconds between two keys, the one notification that
 # must be spoken for them, then keys pressed once it was (Enter, Tab) and what Orca must speak
 # for those, in order.
 EXPECTED = [
-    ("Pouces", "1.3/8", 0.15, "34.925 mm", "", []),
-    ("Millimètres", "25,4", 0.15, "1 po", "", []),
-    ("Millimètres", "10", 0.15, "0.393701 po, ≈ 25/64 po, 0.078 mm de moins", "", []),
+    ("Pouces", "1.3/8", 0.15, "34,925\u00a0millimètres", "", []),
+    ("Millimètres", "25,4", 0.15, "1\u00a0pouce", "", []),
+    ("Millimètres", "10", 0.15, "0,393701\u00a0pouce, environ 25\u00a0soixante-quatrièmes de "
+     "pouce, 0,078\u00a0millimètre de moins", "", []),
     ("Millimètres", "450", 0.15, MM_450, "", []),
     ("Millimètres", "450", 0.30, MM_450, "", []),
     # Enter says what it copied; Tab then reaches the millimetre result and the inch result,
     # read with its hint.
     ("Millimètres", "450", 0.40, MM_450, "\r\t\t",
-     ["notification Copié : 17.716535", "Pouces, résultat",
-      "= 1' 5.716535\"\n"
-      "≈ 17 11/16 po (1' 5 11/16\") au 1/16 près, 0.738 mm de moins\n"
-      "≈ 17 23/32 po (1' 5 23/32\") au 1/32 et 1/64 près, 0.056 mm de plus"]),
-    ("Pouces", "1 3/8", 0.40, "34.925 mm", "", []),
+     ["notification Copié\u00a0: 17,716535", "Pouces, résultat",
+      "soit 1\u00a0pied 5,716535\u00a0pouces\n"
+      "environ 17\u00a0pouces et 11\u00a0seizièmes, soit 1\u00a0pied 5\u00a0pouces et "
+      "11\u00a0seizièmes, au seizième près, 0,738\u00a0millimètre de moins\n"
+      "environ 17\u00a0pouces et 23\u00a0trente-deuxièmes, soit 1\u00a0pied 5\u00a0pouces et "
+      "23\u00a0trente-deuxièmes, au trente-deuxième et au soixante-quatrième près, "
+      "0,056\u00a0millimètre de plus"]),
+    ("Pouces", "1 3/8", 0.40, "34,925\u00a0millimètres", "", []),
 ]
 KEYSYMS = {"\r": 0xFF0D, "\t": 0xFF09}
 
@@ -178,8 +186,10 @@ def main():
                 print(f"{keys} typed in {entry}, {gap_s * 1000:.0f} ms a key:")
                 for line in typed:
                     print(f"  SPEECH OUTPUT: '{line}'")
-                told = [line for line in typed if line.startswith("notification ")]
-                if len(told) != 1 or not told[0].startswith(f"notification {result}"):
+                told = [" ".join(line.split()) for line in typed
+                        if line.startswith("notification ")]
+                if len(told) != 1 or not told[0].startswith(
+                        "notification " + " ".join(result.split())):
                     missing.append(f"{result} once at {gap_s * 1000:.0f} ms a key")
                 if then:
                     print(f"then {then!r}:")

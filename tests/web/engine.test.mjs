@@ -13,8 +13,8 @@ const engine = await loadEngine(
 
 const ENTRIES = [
   { entry: 'Ø 12,7', column: 'readMm', field: 'result', text: '1/2' },
-  { entry: '10', column: 'readMm', field: 'hint', text: '≈ 3/8 po au 1/16 près, 0.475 mm de moins\n' +
-    '≈ 13/32 po au 1/32 près, 0.319 mm de plus\n≈ 25/64 po au 1/64 près, 0.078 mm de moins' },
+  { entry: '10', column: 'readMm', field: 'hint', text: '≈ 3/8\u00a0po au 1/16 près, 0.475\u00a0mm de moins\n' +
+    '≈ 13/32\u00a0po au 1/32 près, 0.319\u00a0mm de plus\n≈ 25/64\u00a0po au 1/64 près, 0.078\u00a0mm de moins' },
   { entry: '1⅜', column: 'readInch', field: 'result', text: '34.925' },
   // 3 MB of room for a 1 MB entry: the module's memory grows under the loader's views.
   { entry: '1'.repeat(1 << 20) + '/8', column: 'readInch', field: 'result', text: '' },

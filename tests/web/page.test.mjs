@@ -81,14 +81,14 @@ test('names the page, its region and its boxes as the window does', async () => 
 // Each key typed converts at once; the results after each key.
 const TYPED = [
   { column: 'inch', result: 'mmResult', keys: '1.3/8',
-    results: ['25.4', '25.4', '33.02', '', '34.925'], spoken: '34.925 mm' },
+    results: ['25.4', '25.4', '33.02', '', '34.925'], spoken: '34,925\u00a0millimètres' },
   { column: 'inch', result: 'mmResult', keys: `5'6"`,
-    results: ['127', '1 524', '1 676.4', '1 676.4'], spoken: '1676.4 mm' },
+    results: ['127', '1 524', '1 676.4', '1 676.4'], spoken: '1676,4\u00a0millimètres' },
   { column: 'mm', result: 'inchResult', keys: '25,4',
-    results: ['0.07874', '0.984252', '0.984252', '1'], spoken: '1 po' },
+    results: ['0.07874', '0.984252', '0.984252', '1'], spoken: '1\u00a0pouce' },
   { column: 'mm', result: 'inchResult', keys: '34.925',
     results: ['0.11811', '1.338583', '1.338583', '1.374016', '1.374803', '1.3/8'],
-    spoken: '1 3/8 po' },
+    spoken: '1\u00a0pouce et 3\u00a0huitièmes' },
 ];
 
 test('converts each key typed, in both columns, and speaks the result once typing pauses',
@@ -155,27 +155,31 @@ test('keeps a rejected inch entry as typed, with the alert, and its earlier resu
 });
 
 // What each copy button puts in the clipboard, and what the live region then says, once the
-// result's own announcement has been made; the button shows what it copies. `then` is typed
-// into the inch entry, key by key, before the copy.
+// result's own announcement has been made; the button shows what it copies. Spoken texts keep a
+// number and its unit together with a no-break space (U+00A0), and put one before a colon. `then`
+// is typed into the inch entry, key by key, before the copy.
 const COPIES = [
-  { entry: 'inch', text: '1016.5', spoken: '25819.1 mm', button: 'Copier le résultat en millimètres',
-    copied: '25819.1', said: 'Copié : 25819.1' },
-  { entry: 'mm', text: '34.925', spoken: '1 3/8 po', button: 'Copier le résultat en pouces',
-    copied: '1.375', said: 'Copié : 1.375' },
-  { entry: 'mm', text: '10', spoken: '0.393701 po, ≈ 25/64 po, 0.078 mm de moins',
-    button: 'Copier la fraction au 1/64 la plus proche : 25/64', copied: '25/64',
-    said: 'Copié : 25/64' },
+  { entry: 'inch', text: '1016.5', spoken: '25819,1\u00a0millimètres',
+    button: 'Copier le résultat en millimètres', copied: '25819.1', said: 'Copié\u00a0: 25819,1' },
+  { entry: 'mm', text: '34.925', spoken: '1\u00a0pouce et 3\u00a0huitièmes',
+    button: 'Copier le résultat en pouces', copied: '1.375', said: 'Copié\u00a0: 1,375' },
+  { entry: 'mm', text: '10',
+    spoken: '0,393701\u00a0pouce, environ 25\u00a0soixante-quatrièmes de pouce, 0,078\u00a0millimètre de moins',
+    button: 'Copier la fraction au 1/64 la plus proche\u00a0: 25/64', copied: '25/64',
+    said: 'Copié\u00a0: 25/64' },
   { entry: 'mm', text: '2300',
-    spoken: '90.551181 po, ≈ 90 35/64 po, 0.109 mm de moins, soit 7 pieds 6 pouces 35/64',
-    button: `Copier en pieds et pouces : 7' 6 35/64"`, copied: `7' 6 35/64"`,
-    said: `Copié : 7' 6 35/64"` },
+    spoken: '90,551181\u00a0pouces, environ 90\u00a0pouces et 35\u00a0soixante-quatrièmes, ' +
+      '0,109\u00a0millimètre de moins, soit 7\u00a0pieds 6\u00a0pouces et 35\u00a0soixante-quatrièmes',
+    button: `Copier en pieds et pouces\u00a0: 7' 6\u00a035/64"`, copied: `7' 6 35/64"`,
+    said: `Copié\u00a0: 7' 6 35/64"` },
   // Under a foot there are no feet and inches to copy, though its nearest 1/64 is a foot.
-  { entry: 'mm', text: '304.79', spoken: '11.999606 po, ≈ 12 po, 0.010 mm de plus',
+  { entry: 'mm', text: '304.79',
+    spoken: '11,999606\u00a0pouces, environ 12\u00a0pouces, 0,010\u00a0millimètre de plus',
     button: 'Copier en pieds et pouces', copied: '' },
   // An inch entry rejected while its result waits to be said: what was waiting is dropped, as it
   // belongs to an entry that is no longer there.
-  { entry: 'mm', text: '25,4', spoken: '1 po', then: '1./', button: 'Copier le résultat en pouces',
-    copied: '1', said: 'Copié : 1' },
+  { entry: 'mm', text: '25,4', spoken: '1\u00a0pouce', then: '1./',
+    button: 'Copier le résultat en pouces', copied: '1', said: 'Copié\u00a0: 1' },
 ];
 
 test('copies each result, the nearest 1/64 and its feet and inches with their buttons, and shows ' +
@@ -281,9 +285,9 @@ test('shows the nearest fractions under a decimal inch result, and hides them fo
   const page = await open();
   await page.mm.fill('10');
   assert.equal(await page.locator('#hint').innerText(),
-               '≈ 3/8 po au 1/16 près, 0.475 mm de moins\n' +
-               '≈ 13/32 po au 1/32 près, 0.319 mm de plus\n' +
-               '≈ 25/64 po au 1/64 près, 0.078 mm de moins');
+               '≈ 3/8\u00a0po au 1/16 près, 0.475\u00a0mm de moins\n' +
+               '≈ 13/32\u00a0po au 1/32 près, 0.319\u00a0mm de plus\n' +
+               '≈ 25/64\u00a0po au 1/64 près, 0.078\u00a0mm de moins');
   assert.match(await page.inchResult.evaluate((box) => box.ariaDescribedByElements?.[0]?.id ??
                                                        box.getAttribute('aria-describedby')),
                /hint/);

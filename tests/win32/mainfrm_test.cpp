@@ -324,7 +324,7 @@ TEST_F(MainfrmTest, the_result_is_announced_once_typing_pauses) {
     EXPECT_TRUE(announced.empty()) << "nothing is said before the pause";
     EndPause();
     ASSERT_EQ(1u, announced.size()) << "a burst of keys is said once";
-    EXPECT_EQ(L"34.925 mm", announced[0].text);
+    EXPECT_EQ(L"34,925\u00a0millim\u00e8tres", announced[0].text);
     EXPECT_EQ(text3, announced[0].source);
     EndPause();
     EXPECT_EQ(1u, announced.size()) << "and only once";
@@ -332,7 +332,9 @@ TEST_F(MainfrmTest, the_result_is_announced_once_typing_pauses) {
     Type(text2, L"10");
     EndPause();
     ASSERT_EQ(2u, announced.size());
-    EXPECT_EQ(L"0.393701 po, \u2248 25/64 po, 0.078 mm de moins", announced[1].text);
+    EXPECT_EQ(L"0,393701\u00a0pouce, environ 25\u00a0soixante-quatri\u00e8mes de pouce, "
+              L"0,078\u00a0millim\u00e8tre de moins",
+              announced[1].text);
     EXPECT_EQ(text4, announced[1].source);
 
     // An entry with no result, or a rejected one, drops what was waiting.
@@ -351,7 +353,7 @@ TEST_F(MainfrmTest, enter_says_at_once_what_it_copied) {
     Type(text1, L"1.3/8");
     Press(text1, VK_RETURN);
     ASSERT_EQ(1u, announced.size()) << "the result waiting, then the copy, at once";
-    EXPECT_EQ(L"34.925 mm. Copi\u00e9 : 34.925", announced[0].text);
+    EXPECT_EQ(L"34,925\u00a0millim\u00e8tres. Copi\u00e9\u00a0: 34,925", announced[0].text);
     EndPause();
     EXPECT_EQ(1u, announced.size()) << "the result is not said again";
     // Nothing copied, nothing said.
@@ -372,7 +374,7 @@ TEST_F(MainfrmTest, the_announcement_waits_for_the_real_timer) {
         Sleep(10);
     }
     ASSERT_EQ(1u, announced.size());
-    EXPECT_EQ(L"1 po", announced[0].text);
+    EXPECT_EQ(L"1\u00a0pouce", announced[0].text);
     EXPECT_GE(GetTickCount() - start, 150u);
 }
 
@@ -415,9 +417,9 @@ TEST_F(MainfrmTest, the_inch_result_tooltip_is_the_nearest_fraction_hint) {
         return std::wstring{text};
     };
     Type(text2, L"10");
-    EXPECT_EQ(L"\u2248 3/8 po au 1/16 pr\u00e8s, 0.475 mm de moins\n"
-              L"\u2248 13/32 po au 1/32 pr\u00e8s, 0.319 mm de plus\n"
-              L"\u2248 25/64 po au 1/64 pr\u00e8s, 0.078 mm de moins",
+    EXPECT_EQ(L"\u2248 3/8\u00a0po au 1/16 pr\u00e8s, 0.475\u00a0mm de moins\n"
+              L"\u2248 13/32\u00a0po au 1/32 pr\u00e8s, 0.319\u00a0mm de plus\n"
+              L"\u2248 25/64\u00a0po au 1/64 pr\u00e8s, 0.078\u00a0mm de moins",
               tipOf(text4));
     SetWindowTextW(text2, L"25.4");
     EXPECT_EQ(L"", tipOf(text4));
