@@ -38,10 +38,9 @@ template <typename Whole> std::optional<Whole> ShiftUp(Whole a, std::int64_t n) 
     return a;
 }
 
-// a mod b, through the quotient: WebAssembly's runtime gives 128-bit division, and its remainder
-// needs a stack guard that no module here has.
+// a mod b.
 Wide Rest(Wide a, Wide b) {
-    return a - a / b * b;
+    return a % b;
 }
 
 struct QuotientAndRest {

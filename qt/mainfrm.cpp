@@ -221,10 +221,7 @@ void Mainfrm::Text1_Change(const QString& text) {
         return;
     }
     showResult(m_text3, fromUtf8(column.result));
-    if (const QString description = fromUtf8(column.description);
-        description != m_text3->accessibleDescription()) {
-        m_text3->setAccessibleDescription(description);
-    }
+    showHint(m_text3, column.hint, column.description, column.placeholder);
     m_announcer->announce(fromUtf8(column.spoken));
 }
 
@@ -232,21 +229,26 @@ void Mainfrm::Text2_Change(const QString& text) {
     const QByteArray entry = text.toUtf8();
     const words::MmColumn column = words::ReadMmEntry(view(entry));
     showResult(m_text4, fromUtf8(column.result));
-    showHint(column);
+    showHint(m_text4, column.hint, column.description, column.placeholder);
+    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu);
+    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu);
     m_announcer->announce(fromUtf8(column.spoken));
 }
 
 // The tooltip shows the hint as written, the description holds it as speech says it. A screen
 // reader speaks no description change of a box without the focus: the hint reaches it through
-// the announcement too.
-void Mainfrm::showHint(const words::MmColumn& column) {
-    const QString text = fromUtf8(column.hint);
-    if (text != m_text4->toolTip()) {
-        m_text4->setToolTip(text);
-        m_text4->setAccessibleDescription(fromUtf8(column.description));
+// the announcement too. An empty box with a reason shows in grey that it has no result, as a
+// tooltip shows only on hover.
+void Mainfrm::showHint(ResultBox* box, const std::string& hint, const std::string& description,
+                       const std::string& placeholder) {
+    const QString text = fromUtf8(hint);
+    if (text != box->toolTip()) {
+        box->setToolTip(text);
+        box->setAccessibleDescription(fromUtf8(description));
     }
-    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu);
-    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu);
+    if (const QString grey = fromUtf8(placeholder); grey != box->placeholderText()) {
+        box->setPlaceholderText(grey);
+    }
 }
 
 // Enter copies the result of the entry as it stands: nothing while it is rejected, even though

@@ -9,6 +9,7 @@
 // Text2_Return: the clipboard and the X11 selection) and by ear (Announcer).
 
 #include <QWidget>
+#include <string>
 
 namespace words {
 struct MmColumn;
@@ -38,7 +39,8 @@ protected:
 
 private:
     void reportFormatError();
-    void showHint(const words::MmColumn& column);
+    void showHint(ResultBox* box, const std::string& hint, const std::string& description,
+                  const std::string& placeholder);
 
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;

@@ -568,19 +568,22 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("errorBoxes");
+        QTest::addColumn<QString>("heard");
         QTest::newRow("empty inch entry") << "Text1"
-                                          << "" << 0;
+                                          << "" << 0 << "";
         QTest::newRow("empty millimetre entry") << "Text2"
-                                                << "" << 0;
+                                                << "" << 0 << "";
+        // The reason still waiting for its pause is said at once, and nothing of a copy.
         QTest::newRow("no result") << "Text1"
-                                   << "1/0" << 0;
+                                   << "1/0" << 0 << "Aucun résultat~: division par zéro";
         QTest::newRow("rejected entry") << "Text1"
-                                        << "1./" << 1;
+                                        << "1./" << 1 << "";
     }
     void enterWithoutResultKeepsClipboard() {
         QFETCH(QString, entry);
         QFETCH(QString, typed);
         QFETCH(int, errorBoxes);
+        QFETCH(QString, heard);
         ErrorBoxCloser closer(box("Text1"));
         QLineEdit* entryBox = box(entry.toLatin1().constData());
         entryBox->setFocus();
@@ -591,8 +594,11 @@ private slots:
         QTest::keyClick(entryBox, Qt::Key_Return);
         QCOMPARE(QApplication::clipboard()->text(), "kept");
         QCOMPARE(entryBox->selectedText(), typed);
-        // Nothing copied, nothing said.
-        QCOMPARE(announced.size(), 0);
+        // Nothing copied, and nothing said of a copy.
+        QCOMPARE(announced.size(), heard.isEmpty() ? 0 : 1);
+        if (!heard.isEmpty()) {
+            QCOMPARE(announced.first().first().toString(), typeset(heard));
+        }
     }
 
     void newResultIsAnnouncedOncePerBurst_data() {
@@ -613,6 +619,9 @@ private slots:
         QTest::newRow("a fraction in words")
             << "Text2"
             << "34.925" << QStringList{"1~pouce et 3~huitièmes"} << QList<int>{};
+        QTest::newRow("no result, its reason")
+            << "Text2"
+            << "6-8 mm" << QStringList{"Aucun résultat~: plusieurs longueurs"} << QList<int>{};
         QTest::newRow("inches ending with the nearest 1/64")
             << "Text2"
             << "10"
@@ -730,9 +739,11 @@ private slots:
                "seizième et au trente-deuxième près, 0,288~millimètre de plus\n"
                "environ 90~pouces et 35~soixante-quatrièmes, soit 7~pieds 6~pouces et "
                "35~soixante-quatrièmes, au soixante-quatrième près, 0,109~millimètre de moins";
+        // Three decimals, which other conventions read as a thousand: how it was read first.
         QTest::newRow("exact 64th of feet") << "847.725"
-                                            << "= 2' 9~3/8\""
-                                            << "soit 2~pieds 9~pouces et 3~huitièmes";
+                                            << "Lu~: 847.725~mm\n= 2' 9~3/8\""
+                                            << "Lu~: 847,725~millimètres\n"
+                                               "soit 2~pieds 9~pouces et 3~huitièmes";
         QTest::newRow("gap that rounds to 0.000")
             << "10.31825001"
             << "≈ 3/8~po au 1/16 près, 0.793~mm de moins\n"
@@ -760,6 +771,75 @@ private slots:
         QCOMPARE(box("Text4")->toolTip(), typeset(hint));
         QAccessibleInterface* result = QAccessible::queryAccessibleInterface(box("Text4"));
         QCOMPARE(result->text(QAccessible::Description), typeset(description));
+    }
+
+    // How an entry was read, or why it gives nothing, in the result's tooltip and description,
+    // and "Aucun résultat" in grey in an empty box that has a reason.
+    void readingLineAndReason_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("feet and inches in words")
+            << "Text1"
+            << "5 pieds 6 pouces 1/2"
+            << "Text3"
+            << "Lu~: 66~1/2~po (5' 6~1/2\")"
+            << "Lu~: 66~pouces et demi (5~pieds 6~pouces et demi)"
+            << "";
+        QTest::newRow("metres and centimetres") << "Text2"
+                                                << "2 m 40"
+                                                << "Text4"
+                                                << "Lu~: 2 400~mm"
+                                                << "Lu~: 2400~millimètres"
+                                                << "";
+        QTest::newRow("a range") << "Text2"
+                                 << "6-8 mm"
+                                 << "Text4"
+                                 << "Aucun résultat~: plusieurs longueurs"
+                                 << "Aucun résultat~: plusieurs longueurs"
+                                 << "Aucun résultat";
+        QTest::newRow("an unknown unit") << "Text1"
+                                         << "2 pt"
+                                         << "Text3"
+                                         << "Aucun résultat~: unité «~pt~» non reconnue"
+                                         << "Aucun résultat~: unité pt non reconnue"
+                                         << "Aucun résultat";
+        QTest::newRow("a plain number") << "Text1"
+                                        << "25.4"
+                                        << "Text3"
+                                        << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("no digit") << "Text1"
+                                  << "abc"
+                                  << "Text3"
+                                  << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("a fraction being typed") << "Text1"
+                                                << "1 3/"
+                                                << "Text3"
+                                                << ""
+                                                << ""
+                                                << "";
+    }
+    void readingLineAndReason() {
+        QFETCH(QString, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, description);
+        QFETCH(QString, placeholder);
+        QTest::keyClicks(box(entry.toLatin1().constData()), typed);
+        QLineEdit* shown = box(result.toLatin1().constData());
+        QCOMPARE(shown->toolTip().split('\n').first(), typeset(firstLine));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(accessible->text(QAccessible::Description).split('\n').first(),
+                 typeset(description));
+        QCOMPARE(shown->placeholderText(), placeholder);
     }
 
     void resultBoxMenu_data() {

@@ -1,0 +1,13 @@
+// Debian's compiler runtime for wasm32 builds its 128-bit remainder, which the engine's exact
+// arithmetic uses, with the stack protector, whose guard and failure handler wasi-libc leaves
+// out. Each module gives them here: a failed check stops the module, as a broken invariant does.
+
+#include <cstdint>
+
+extern "C" {
+std::uintptr_t __stack_chk_guard = 0x5EC0DE5A;
+
+[[noreturn]] void __stack_chk_fail() {
+    __builtin_trap();
+}
+}
