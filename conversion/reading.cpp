@@ -226,6 +226,16 @@ struct Quantity {
     bool joinedByPlus = false;
 };
 
+// The value of an expression: a length in the column's unit, and whether a unit mark gives it
+// its unit, as a product has at most one such term and a divisor none.
+struct Value {
+    Length length;
+    bool marked = false;
+};
+
+// Parentheses nest this deep at most: deeper is no length, never a deeper recursion.
+constexpr int MaxDepth = 32;
+
 // One part of a length: a quantity and the unit it is marked with, none for the column's own.
 struct Part {
     Quantity quantity;
@@ -290,8 +300,13 @@ private:
     std::optional<Quantity> QuantityAt(bool decimalOnly);
     std::optional<const Unit*> UnitAfter();
     std::optional<Part> PartAt(bool decimalOnly);
-    std::optional<Length> LengthAt();
+    std::optional<Length> LengthAt(bool decimalOnly = false);
     std::optional<Tolerance> ToleranceAt();
+    std::optional<Value> ExpressionAt();
+    std::optional<Value> TermAt();
+    std::optional<Value> FactorAt(bool& parenthesized, bool divisor);
+    std::optional<Value> Combine(const Value& left, TokenKind operation, const Value& right);
+    bool ToleranceEnds();
     Failure After();
 
     std::optional<Ratio> RatioOf(const Quantity& quantity, const Unit* unit);
@@ -306,6 +321,23 @@ private:
     Failure m_failure = Failure::None;
     bool m_signed = false;
     bool m_joinedByPlus = false;
+    bool m_foreign = false;
+    // What the last length read looks like: marked with a unit, a fraction without whole units,
+    // a whole number without a unit.
+    struct Shape {
+        bool marked = false;
+        bool bareFraction = false;
+        bool wholeNumber = false;
+    };
+    Shape m_shape;
+    // Operators and parentheses read, and how deep the parentheses are.
+    std::size_t m_operators = 0;
+    int m_depth = 0;
+    // The last term read was one length, not a product nor in parentheses, and its shape.
+    bool m_singleTerm = false;
+    Shape m_termShape;
+    // A bare number, a spaced dash and a marked length: a range as people write it ("6 - 8 mm").
+    bool m_rangeLike = false;
     bool m_plain = true;
 };
 
@@ -528,7 +560,7 @@ std::optional<Quantity> Reader::Fraction(const Ratio& whole, bool plus) {
         return std::nullopt;
     }
     if (m_column == Column::Millimetres) {
-        return Fail(Failure::FractionInMillimetres);
+        return Fail(Failure::SlashInMillimetres);
     }
     Take();
     SkipBlank();
@@ -556,8 +588,7 @@ std::optional<Quantity> Reader::Fraction(const Ratio& whole, bool plus) {
 // joint    -> Blank | Hyphen | Blank? Plus Blank? | Blank ("et" | "and") Blank
 std::optional<Quantity> Reader::QuantityAt(bool decimalOnly) {
     if (Is(TokenKind::Slash)) {
-        return Fail(m_column == Column::Inches ? Failure::Rejected
-                                               : Failure::FractionInMillimetres);
+        return Fail(m_column == Column::Inches ? Failure::Rejected : Failure::SlashInMillimetres);
     }
     if (Is(TokenKind::Fraction)) {
         auto quantity = Fraction(Ratio::OfWhole(0), false);
@@ -661,10 +692,9 @@ std::optional<const Unit*> Reader::UnitAfter() {
     SkipBlank();
     if (Is(TokenKind::Mark) || Is(TokenKind::Word)) {
         if (const auto mark = UnitMarkAt(m_text.substr(m_at))) {
-            if (mark->unit->column != m_column) {
-                return Fail<const Unit*>(m_column == Column::Inches ? Failure::MillimetresInInches
-                                                                    : Failure::InchesInMillimetres);
-            }
+            // A mark of the other column's units converts within a sum ("1 m + 3\""); a length
+            // alone with one says where it is typed.
+            m_foreign = m_foreign || mark->unit->column != m_column;
             m_at += mark->length;
             m_peekedAt = std::string_view::npos;
             return mark->unit;
@@ -695,7 +725,16 @@ std::optional<Ratio> Reader::RatioOf(const Quantity& quantity, const Unit* unit)
     if (unit == nullptr) {
         return ratio;
     }
-    const auto scaled = ratio->Times(static_cast<std::uint64_t>(unit->factor));
+    auto scaled = ratio->Times(static_cast<std::uint64_t>(unit->factor));
+    if (scaled && unit->column != m_column) {
+        // 25.4 mm an inch: inches are millimetres × 5 / 127.
+        if (unit->column == Column::Inches) {
+            scaled = scaled->Times(254);
+            scaled = scaled ? std::optional{scaled->Shifted(-1)} : std::nullopt;
+        } else {
+            scaled = *scaled * *(Ratio::OfWhole(5) / Ratio::OfWhole(127));
+        }
+    }
     if (!scaled) {
         return Fail<Ratio>(Failure::OutOfRange);
     }
@@ -705,7 +744,8 @@ std::optional<Ratio> Reader::RatioOf(const Quantity& quantity, const Unit* unit)
 std::optional<Length> Reader::LengthOf(const Part& part) {
     const std::uint64_t factor = part.unit ? static_cast<std::uint64_t>(part.unit->factor) : 1;
     const std::int64_t places = part.unit ? Places(*part.unit) : 0;
-    if (part.quantity.decimal && !part.quantity.ratio) {
+    if (part.quantity.decimal && !part.quantity.ratio &&
+        (part.unit == nullptr || part.unit->column == m_column)) {
         return Length::Decimal(*part.quantity.decimal, factor, places);
     }
     const auto ratio = RatioOf(part.quantity, part.unit);
@@ -716,12 +756,15 @@ std::optional<Length> Reader::LengthOf(const Part& part) {
 // inches need no mark ("5'6"), and a dash joins them ("5' - 6\""); after an inch mark, a
 // fraction belongs to the inches ("5 pouces 1/4"); after metres, one or two digits are their
 // centimetres ("2 m 40").
-std::optional<Length> Reader::LengthAt() {
-    const auto first = PartAt(false);
+std::optional<Length> Reader::LengthAt(bool decimalOnly) {
+    const auto first = PartAt(decimalOnly);
     if (!first) {
         return Fail<Length>(m_failure == Failure::None ? Failure::Unreadable : m_failure);
     }
     m_plain = m_plain && first->quantity.plain && first->unit == nullptr;
+    m_shape = Shape{first->unit != nullptr, first->quantity.bareFraction,
+                    first->unit == nullptr && first->quantity.decimal &&
+                        first->quantity.decimal->fraction.empty() && !first->quantity.ratio};
     const Unit* previous = first->unit;
     std::optional<Ratio> sum;
     auto add = [&](const Quantity& quantity, const Unit* unit) {
@@ -758,11 +801,18 @@ std::optional<Length> Reader::LengthAt() {
             m_at = start;
             break;
         }
-        // Metres then one or two digits, and nothing after: centimetres, as French says them.
+        // Metres then one or two digits, and no unit after them: centimetres, as French says them.
         if (IsMetre(previous) && Is(TokenKind::Digits) && Peek().text.size() <= 2) {
             const std::size_t digitsAt = m_at;
             const Token digits = Take();
-            if (OnlyBlanksLeft()) {
+            // Nothing that would mark them follows: no unit, nor more digits of theirs.
+            const std::size_t after = m_at;
+            const bool foreign = m_foreign;
+            const bool unmarked = !UnitAfter().value_or(nullptr) && !Is(TokenKind::Point) &&
+                                  !Is(TokenKind::Comma) && !Is(TokenKind::Slash);
+            m_at = after;
+            m_foreign = foreign;
+            if (unmarked && m_failure == Failure::None) {
                 if (!more && !add(first->quantity, first->unit)) {
                     return std::nullopt;
                 }
@@ -778,6 +828,7 @@ std::optional<Length> Reader::LengthAt() {
                 more = true;
                 previous = nullptr;
                 m_plain = false;
+                m_shape = Shape{true};
                 break;
             }
             m_at = digitsAt;
@@ -809,9 +860,10 @@ std::optional<Length> Reader::LengthAt() {
             }
             more = true;
             previous = nullptr;
+            m_shape = Shape{true};
             break;
         }
-        if (unit == nullptr || !Larger(*previous, *unit)) {
+        if (unit == nullptr || unit->column != previous->column || !Larger(*previous, *unit)) {
             return Fail<Length>(Failure::SeveralLengths);
         }
         if (!more && !add(first->quantity, first->unit)) {
@@ -822,6 +874,7 @@ std::optional<Length> Reader::LengthAt() {
         }
         more = true;
         previous = unit;
+        m_shape = Shape{true};
         // A fraction after the inch mark of the last part belongs to its inches too.
         if (IsInch(unit)) {
             const std::size_t end = m_at;
@@ -852,6 +905,7 @@ std::optional<Length> Reader::LengthAt() {
                         return std::nullopt;
                     }
                     m_plain = false;
+                    m_shape = Shape{true};
                     return Length::Exact(*sum);
                 }
                 if (m_failure != Failure::None) {
@@ -958,6 +1012,214 @@ Failure Reader::After() {
     return digitAfter ? Failure::SeveralLengths : Failure::Unreadable;
 }
 
+// Whether a tolerance that ends the entry starts here: "+0,1 -0,2" after a length is one, where
+// "+ 0,1" is a sum.
+bool Reader::ToleranceEnds() {
+    const std::size_t start = m_at;
+    const Failure failure = m_failure;
+    const Shape shape = m_shape;
+    const bool foreign = m_foreign;
+    const bool ends = ToleranceAt().has_value() && OnlyBlanksLeft();
+    m_at = start;
+    m_failure = failure;
+    m_shape = shape;
+    m_foreign = foreign;
+    return ends;
+}
+
+std::optional<Value> Reader::Combine(const Value& left, TokenKind operation, const Value& right) {
+    const auto a = left.length.AsRatio();
+    const auto b = right.length.AsRatio();
+    if (!a || !b) {
+        return Fail<Value>(Failure::OutOfRange);
+    }
+    std::optional<Ratio> result;
+    switch (operation) {
+    case TokenKind::Plus:
+        result = *a + *b;
+        break;
+    case TokenKind::Hyphen:
+        result = *a + -*b;
+        break;
+    case TokenKind::Star:
+        if (left.marked && right.marked) {
+            return Fail<Value>(Failure::ProductOfLengths);
+        }
+        result = *a * *b;
+        break;
+    default:
+        if (right.marked) {
+            return Fail<Value>(Failure::QuotientOfLengths);
+        }
+        if (b->Zero()) {
+            return Fail<Value>(Failure::DivisionByZero);
+        }
+        result = *a / *b;
+        break;
+    }
+    if (!result) {
+        return Fail<Value>(Failure::OutOfRange);
+    }
+    return Value{Length::Exact(*result), left.marked || right.marked};
+}
+
+// expression -> term (("+" | Blank ("-" | "−") Blank) term)*
+// An en or em dash between two lengths is a range, never a difference.
+std::optional<Value> Reader::ExpressionAt() {
+    auto value = TermAt();
+    if (!value) {
+        return std::nullopt;
+    }
+    for (bool first = true;; first = false) {
+        const bool leftSingle = m_singleTerm;
+        const Shape left = m_termShape;
+        const std::size_t start = m_at;
+        if (ToleranceEnds()) {
+            break;
+        }
+        const bool blank = SkipBlank();
+        const auto spaced = [&] {
+            return PeekAt(m_at + Peek().text.size()).kind == TokenKind::Blank;
+        };
+        TokenKind operation = TokenKind::Plus;
+        if (TakeIf(TokenKind::Plus)) {
+        } else if (blank && (Is(TokenKind::Hyphen) || Is(TokenKind::Minus)) && spaced()) {
+            Take();
+            operation = TokenKind::Hyphen;
+        } else if (blank && Is(TokenKind::Dash) && spaced()) {
+            return Fail<Value>(Failure::SeveralLengths);
+        } else {
+            m_at = start;
+            break;
+        }
+        SkipBlank();
+        if (AtEnd()) {
+            return Fail<Value>(Failure::BeingTyped);
+        }
+        auto right = TermAt();
+        if (!right) {
+            return std::nullopt;
+        }
+        if (operation == TokenKind::Hyphen && leftSingle && m_singleTerm) {
+            // "1 - 3/8": a mixed number may have been meant; nothing is guessed.
+            if (left.wholeNumber && m_termShape.bareFraction && !m_termShape.marked) {
+                return Fail<Value>(Failure::SeveralLengths);
+            }
+            m_rangeLike = first && !left.marked && m_termShape.marked;
+        }
+        ++m_operators;
+        value = Combine(*value, operation, *right);
+        if (!value) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+// term -> factor (("*" | "÷" | "/" after a parenthesis or a divisor) factor)*
+// Elsewhere a slash is a fraction's; a divisor is a plain number.
+std::optional<Value> Reader::TermAt() {
+    bool parenthesized = false;
+    auto value = FactorAt(parenthesized, false);
+    if (!value) {
+        return std::nullopt;
+    }
+    bool single = !parenthesized;
+    const Shape shape = m_shape;
+    bool slashDivides = parenthesized;
+    for (;;) {
+        const std::size_t start = m_at;
+        SkipBlank();
+        TokenKind operation = TokenKind::Star;
+        if (TakeIf(TokenKind::Star)) {
+        } else if (TakeIf(TokenKind::Divide) || (slashDivides && TakeIf(TokenKind::Slash))) {
+            operation = TokenKind::Divide;
+        } else {
+            m_at = start;
+            break;
+        }
+        SkipBlank();
+        if (AtEnd()) {
+            return Fail<Value>(Failure::BeingTyped);
+        }
+        bool rightParenthesized = false;
+        const bool divisor = operation == TokenKind::Divide;
+        auto right = FactorAt(rightParenthesized, divisor);
+        if (!right) {
+            return std::nullopt;
+        }
+        ++m_operators;
+        single = false;
+        value = Combine(*value, operation, *right);
+        if (!value) {
+            return std::nullopt;
+        }
+        slashDivides = rightParenthesized || divisor;
+    }
+    m_singleTerm = single;
+    m_termShape = shape;
+    return value;
+}
+
+// factor -> sign? ("(" expression ")" | length)
+// sign   -> ("-" | "−" | "–" | "—" | "+" | "moins") Blank?
+std::optional<Value> Reader::FactorAt(bool& parenthesized, bool divisor) {
+    bool negative = false;
+    bool signed_ = false;
+    if (Is(TokenKind::Hyphen) || Is(TokenKind::Minus) || Is(TokenKind::Dash) ||
+        Is(TokenKind::Plus)) {
+        negative = Take().kind != TokenKind::Plus;
+        signed_ = true;
+        SkipBlank();
+    } else if (Is(TokenKind::Word) && IsWord(Peek().text, "moins") &&
+               PeekAt(m_at + Peek().text.size()).kind == TokenKind::Blank) {
+        Take();
+        SkipBlank();
+        negative = signed_ = true;
+        m_plain = false;
+    }
+    std::optional<Value> value;
+    if (Is(TokenKind::Open)) {
+        if (m_depth >= MaxDepth) {
+            return Fail<Value>(Failure::Unreadable);
+        }
+        Take();
+        ++m_depth;
+        ++m_operators;
+        SkipBlank();
+        if (AtEnd()) {
+            return Fail<Value>(Failure::MissingParenthesis);
+        }
+        value = ExpressionAt();
+        if (!value) {
+            return std::nullopt;
+        }
+        SkipBlank();
+        if (!TakeIf(TokenKind::Close)) {
+            const Failure after = After();
+            return Fail<Value>(after == Failure::None ? Failure::MissingParenthesis : after);
+        }
+        --m_depth;
+        parenthesized = true;
+        m_shape = Shape{value->marked};
+    } else {
+        m_joinedByPlus = false;
+        const auto length = LengthAt(divisor);
+        if (!length) {
+            return Fail<Value>(m_failure == Failure::None ? Failure::Unreadable : m_failure);
+        }
+        // "-1 + 3/8" is a sum, not a negative mixed number: nothing is guessed.
+        if (signed_ && m_joinedByPlus) {
+            return Fail<Value>(Failure::SeveralLengths);
+        }
+        value = Value{*length, m_shape.marked};
+    }
+    if (negative) {
+        value->length = value->length.Negated();
+    }
+    return value;
+}
+
 void Reader::Entry(Reading& reading) {
     // prefix -> (Ø | ø | ⌀ | ≈ | ~ | ± | "R" | "DIA" "."? | "dia" "."?) Blank?
     bool prefixed = false;
@@ -979,31 +1241,16 @@ void Reader::Entry(Reading& reading) {
         }
         SkipBlank();
     }
-    // sign -> (Hyphen | Minus | Dash | Plus | "moins") Blank?
-    bool negative = false;
-    if (Is(TokenKind::Hyphen) || Is(TokenKind::Minus) || Is(TokenKind::Dash) ||
-        Is(TokenKind::Plus)) {
-        negative = Take().kind != TokenKind::Plus;
-        m_signed = true;
-        SkipBlank();
-    } else if (Is(TokenKind::Word) && IsWord(Peek().text, "moins") &&
-               PeekAt(m_at + Peek().text.size()).kind == TokenKind::Blank) {
-        Take();
-        SkipBlank();
-        negative = m_signed = true;
-        m_plain = false;
-    }
     if (prefixed) {
         m_plain = false;
     }
-    auto length = LengthAt();
-    if (!length) {
+    auto value = ExpressionAt();
+    if (!value) {
         // No length to begin with ("x5"), or one that a rule gave up on, with its reason.
         reading.failure = m_failure == Failure::None ? Failure::Unreadable : m_failure;
         return;
     }
-    // "-1 + 3/8" is a sum, not a negative mixed number.
-    if (m_signed && m_joinedByPlus) {
+    if (m_rangeLike && m_operators == 1) {
         reading.failure = Failure::SeveralLengths;
         return;
     }
@@ -1013,7 +1260,9 @@ void Reader::Entry(Reading& reading) {
     }
     const std::size_t end = m_at;
     if (const Failure after = After(); after != Failure::None) {
-        reading.failure = after;
+        reading.failure = after == Failure::Unreadable && Is(TokenKind::Close)
+                              ? Failure::MissingParenthesis
+                              : after;
         if (after == Failure::UnknownUnit) {
             m_at = end;
             SkipBlank();
@@ -1021,8 +1270,15 @@ void Reader::Entry(Reading& reading) {
         }
         return;
     }
-    reading.plain = m_plain;
-    reading.length = negative ? length->Negated() : *length;
+    // A length alone with a mark of the other column's units is typed in the wrong column.
+    if (m_operators == 0 && m_foreign) {
+        reading.failure = m_column == Column::Inches ? Failure::MillimetresInInches
+                                                     : Failure::InchesInMillimetres;
+        return;
+    }
+    reading.expression = m_operators > 0;
+    reading.plain = m_plain && !reading.expression;
+    reading.length = value->length;
 }
 
 // Whether a point or a comma stands right before a slash, blanks between or not: "1./8".

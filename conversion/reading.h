@@ -26,16 +26,22 @@ enum class Failure {
     SeveralLengths,
     /// A word after a length that is no unit mark ("2 pt"): `Reading::word` holds it.
     UnknownUnit,
-    /// A slash or a fraction character in the millimetre entry.
+    /// A fraction character in the millimetre entry, and a slash where it is no division.
     FractionInMillimetres,
+    SlashInMillimetres,
     /// A millimetre unit in the inch entry, and an inch unit in the millimetre entry.
     MillimetresInInches,
     InchesInMillimetres,
     DivisionByZero,
+    /// Two lengths multiplied, or a length divided by a length.
+    ProductOfLengths,
+    QuotientOfLengths,
+    /// A parenthesis opened and not closed, or closed and never opened.
+    MissingParenthesis,
     /// A length of 10^300 or more in either unit, or a number of more than 19 significant digits
     /// where only exact ratios are computed (fractions, feet and inches, compound lengths).
     OutOfRange,
-    /// Anything else: "1..25", "1.2.5", "1 3\8".
+    /// Anything else: "1..25", "1.2.5", "1 3\8", parentheses more than 32 deep.
     Unreadable,
 };
 
@@ -57,6 +63,9 @@ struct Reading {
     bool plain = false;
     /// A millimetre entry that ends with its point: a decimal still being typed.
     bool trailingPoint = false;
+    /// Lengths added, subtracted, multiplied or divided, or in parentheses: the length is their
+    /// value.
+    bool expression = false;
     std::optional<Tolerance> tolerance;
 };
 

@@ -1,6 +1,7 @@
 // Debian's compiler runtime for wasm32 builds its 128-bit remainder, which the engine's exact
 // arithmetic uses, with the stack protector, whose guard and failure handler wasi-libc leaves
-// out. Each module gives them here: a failed check stops the module, as a broken invariant does.
+// out. Every program of the engine built for WebAssembly gives them here: a failed check stops it,
+// as a broken invariant does.
 
 #include <cstdint>
 

@@ -56,6 +56,24 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return joined;
 }
 
+// The read value's copy, and for an expression an announcement that says its value first
+// ("55 pouces et 15 seizièmes, soit 1420,8125 millimètres"), as the value is what was computed.
+template <typename Column>
+void OfferReadValue(Column& column, const conversion::Reading& reading, conversion::Column unit) {
+    const Sentence value = ReadValue(reading, unit);
+    column.readValue = value.written;
+    std::string shown = value.written;
+    for (std::size_t blank = shown.find(' '); blank != std::string::npos;
+         blank = shown.find(' ', blank)) {
+        shown.replace(blank, 1, NoBreakSpace);
+    }
+    column.readValueMenu = MenuEntry(CopyReadValue, shown);
+    column.readValueSpoken = CopiedSpoken(value.written, value.spoken);
+    if (reading.expression && !column.result.empty() && !value.spoken.empty()) {
+        column.spoken = value.spoken + std::string{ThatIs} + column.spoken;
+    }
+}
+
 } // namespace
 
 InchColumn ReadInchEntry(std::string_view entry) {
@@ -75,6 +93,7 @@ InchColumn ReadInchEntry(std::string_view entry) {
     column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
     column.spoken =
         column.result.empty() ? reason.spoken : Spoken(column.result, SpokenUnit::Millimetre);
+    OfferReadValue(column, reading, conversion::Column::Inches);
     column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     return column;
@@ -100,6 +119,7 @@ MmColumn ReadMmEntry(std::string_view entry) {
     } else {
         column.spoken = reason.spoken;
     }
+    OfferReadValue(column, reading, conversion::Column::Millimetres);
     column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     column.sixtyFourth = NearestSixtyFourth(hint);

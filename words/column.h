@@ -31,6 +31,13 @@ struct InchColumn {
     /// What the empty result box shows in grey where the entry gives no result for a reason
     /// ("Aucun résultat"); empty otherwise.
     std::string placeholder;
+    /// What the result's "read value" menu entry copies: the value the entry was read as, in its
+    /// own unit ("55 15/16", "2437.5"), which the entry reads back; empty without a reading line.
+    std::string readValue;
+    /// That menu entry's text ("Copier la valeur lue : 55 15/16"), and what is said once it is
+    /// copied.
+    std::string readValueMenu;
+    std::string readValueSpoken;
 };
 
 /// The millimetre entry (Text2) and its inch result (Text4).
@@ -75,6 +82,13 @@ struct MmColumn {
     /// What is said once it is copied ("Copié : 7 pieds 6 pouces et 35 soixante-quatrièmes");
     /// empty when it is disabled.
     std::string feetAndInchesSpoken;
+    /// What the result's "read value" menu entry copies: the value the entry was read as, in its
+    /// own unit ("55 15/16", "2437.5"), which the entry reads back; empty without a reading line.
+    std::string readValue;
+    /// That menu entry's text ("Copier la valeur lue : 55 15/16"), and what is said once it is
+    /// copied.
+    std::string readValueMenu;
+    std::string readValueSpoken;
 };
 
 /// Everything the inch entry's text gives.

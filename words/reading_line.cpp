@@ -151,6 +151,35 @@ Sentence ReadingLine(const conversion::Reading& reading, conversion::Column colu
     return Labelled(ReadAs, line);
 }
 
+Sentence ReadValue(const conversion::Reading& reading, conversion::Column column) {
+    if (!reading.length || reading.plain) {
+        return {};
+    }
+    const conversion::Length& length = *reading.length;
+    if (column == conversion::Column::Inches) {
+        if (const auto sixtyFourths = conversion::SixtyFourths(length, column)) {
+            Sentence value = InchesSaid(length);
+            // The mixed number with a plain blank, as copies are written.
+            std::string copy =
+                value.written.substr(0, value.written.find(std::string{NoBreakSpace} + "po"));
+            for (std::size_t at = copy.find(NoBreakSpace); at != std::string::npos;
+                 at = copy.find(NoBreakSpace)) {
+                copy.replace(at, NoBreakSpace.size(), " ");
+            }
+            return {copy, SpokenLength(copy, SpokenUnit::Inch)};
+        }
+    }
+    const auto shown = conversion::RoundShown(length, 1, 1, 0);
+    if (!shown) {
+        return {};
+    }
+    const std::string number =
+        Ungrouped(conversion::ApplyPattern(*shown, conversion::ResultPattern));
+    return {number,
+            SpokenLength(number, column == conversion::Column::Inches ? SpokenUnit::Inch
+                                                                      : SpokenUnit::Millimetre)};
+}
+
 Sentence Reason(const conversion::Reading& reading, bool hasResult) {
     using conversion::Failure;
     if (hasResult) {
@@ -181,6 +210,19 @@ Sentence Reason(const conversion::Reading& reading, bool hasResult) {
     }
     case Failure::FractionInMillimetres:
         why.written = FractionInMillimetres;
+        break;
+    case Failure::SlashInMillimetres:
+        why.written = std::string{FractionInMillimetres} + std::string{HowToDivide};
+        why.spoken = std::string{FractionInMillimetres} + std::string{HowToDivideSpoken};
+        break;
+    case Failure::ProductOfLengths:
+        why.written = ProductOfLengths;
+        break;
+    case Failure::QuotientOfLengths:
+        why.written = QuotientOfLengths;
+        break;
+    case Failure::MissingParenthesis:
+        why.written = MissingParenthesis;
         break;
     case Failure::MillimetresInInches:
         why.written = MillimetresInInches;

@@ -9,6 +9,14 @@ namespace words {
 
 /// Before the length an entry was read as: "Lu : 2 400 mm".
 inline constexpr std::string_view ReadAs = "Lu";
+/// A result box's menu entry that copies what the entry was read as: "Copier la valeur lue :
+/// 55 15/16".
+inline constexpr std::string_view CopyReadValue = "Copier la valeur lue";
+
+/// Between an expression's value and its result, as it is announced: "55 pouces et 15
+/// seizièmes, soit 1420,8125 millimètres".
+inline constexpr std::string_view ThatIs = ", soit ";
+
 /// A tolerance written after the length, named after it: "(tolérance ± 0.005 po mise de côté)".
 inline constexpr std::string_view ToleranceBefore = "tolérance";
 inline constexpr std::string_view ToleranceAfter = "mise de côté";
@@ -35,7 +43,16 @@ inline constexpr std::string_view MillimetresInInches =
     "les millimètres se tapent dans la colonne Millimètres";
 inline constexpr std::string_view InchesInMillimetres =
     "les pouces se tapent dans la colonne Pouces";
+/// After FractionInMillimetres where a slash was typed: the millimetre entry's division sign.
+inline constexpr std::string_view HowToDivide = " ; pour diviser : ÷";
+/// What speech says of it.
+inline constexpr std::string_view HowToDivideSpoken = ", pour diviser, le signe divisé";
 inline constexpr std::string_view DivisionByZero = "division par zéro";
+inline constexpr std::string_view ProductOfLengths =
+    "le produit de deux longueurs n'est pas une longueur";
+inline constexpr std::string_view QuotientOfLengths =
+    "le quotient de deux longueurs n'est pas une longueur";
+inline constexpr std::string_view MissingParenthesis = "parenthèse manquante";
 inline constexpr std::string_view OutOfRange = "longueur hors limites";
 inline constexpr std::string_view Unreadable = "nombre illisible";
 

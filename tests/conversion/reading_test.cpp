@@ -54,8 +54,15 @@ std::string_view ReasonKey(Column column, std::string_view entry) {
         return "plusieurs longueurs";
     case Failure::UnknownUnit:
         return "unit\u00E9";
+    case Failure::SlashInMillimetres:
     case Failure::FractionInMillimetres:
         return "fraction en millim\u00E8tres";
+    case Failure::ProductOfLengths:
+        return "produit";
+    case Failure::QuotientOfLengths:
+        return "quotient";
+    case Failure::MissingParenthesis:
+        return "parenth\u00E8se manquante";
     case Failure::MillimetresInInches:
         return "millim\u00E8tres en pouces";
     case Failure::InchesInMillimetres:
