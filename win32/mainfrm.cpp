@@ -349,9 +349,9 @@ void Mainfrm::MakeControls() {
     // Access keys are underlined only once Alt is pressed, unless the user asks to see them
     // always.
     BOOL cues = FALSE;
-    if (!SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0) || !cues) {
-        SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEACCEL), 0);
-    }
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(cues ? UIS_CLEAR : UIS_SET, UISF_HIDEACCEL),
+                 0);
 
     // An entry is as long as the user makes it, and a result as long as the engine writes it.
     for (HWND box : {m_text1, m_text2, m_text3, m_text4}) {

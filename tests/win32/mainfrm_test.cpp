@@ -571,25 +571,54 @@ TEST_F(MainfrmTest, alt_and_a_caption_s_letter_go_to_its_entry) {
         {Text2, L'P', Text1},
         {Text1, L'm', Text2},
     };
-    BOOL cues = FALSE;
-    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
-    EXPECT_EQ(!cues, (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0)
-        << "no letter is underlined before Alt is pressed, unless the user asks " << cues;
     for (const AccessKeyCase& c : cases) {
         SetFocus(GetDlgItem(window, c.from));
         constexpr LPARAM Alt = 1 | (1 << 29);
         Press(GetFocus(), c.letter, Alt, WM_SYSCHAR);
         EXPECT_EQ(GetDlgItem(window, c.to), GetFocus()) << c.from << " Alt+" << char(c.letter);
     }
-    Press(GetFocus(), VK_MENU, 1 | (1 << 29), WM_SYSKEYDOWN);
-    EXPECT_EQ(0, SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL)
-        << "Alt underlines them";
-    // The captions read as they always have, the letter aside.
-    wchar_t caption[64] = {};
-    GetDlgItemTextW(window, Label2, caption, 64);
-    EXPECT_STREQ(L"&Pouces / Millim\u00e8tres", caption);
-    GetDlgItemTextW(window, Label3, caption, 64);
-    EXPECT_STREQ(L"&Millim\u00e8tres / Pouces", caption);
+    // The captions read as they always have, the letter marked and drawn underlined, not as an
+    // '&'.
+    const std::pair<ControlId, const wchar_t*> captions[] = {
+        {Label2, L"&Pouces / Millim\u00e8tres"}, {Label3, L"&Millim\u00e8tres / Pouces"}};
+    for (const auto& [label, text] : captions) {
+        wchar_t caption[64] = {};
+        GetDlgItemTextW(window, label, caption, 64);
+        EXPECT_STREQ(text, caption);
+        EXPECT_EQ(0, GetWindowLongPtrW(GetDlgItem(window, label), GWL_STYLE) & SS_NOPREFIX);
+    }
+}
+
+// The letters are underlined once Alt is pressed, or always where the user asks for it.
+TEST_F(MainfrmTest, access_keys_are_underlined_once_alt_is_pressed) {
+    // Wine 8 keeps no UI state: every window underlines its access keys always.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEACCEL), 0);
+    if ((SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) == 0) {
+        GTEST_SKIP() << "no UI state here (wine)";
+    }
+    BOOL before = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &before, 0);
+    for (const BOOL cues : {FALSE, TRUE}) {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{cues}), 0);
+        Mainfrm* other = Mainfrm::Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(nullptr, other);
+        const HWND shown = other->Window();
+        ShowWindow(shown, SW_SHOW);
+        const auto hidden = [&] {
+            return (SendMessageW(shown, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+        };
+        EXPECT_EQ(!cues, hidden()) << "keyboard cues " << cues;
+        MSG alt{GetDlgItem(shown, Text1), WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+        if (!IsDialogMessageW(shown, &alt)) {
+            DispatchMessageW(&alt);
+        }
+        EXPECT_FALSE(hidden()) << "Alt underlines them";
+        DestroyWindow(shown);
+    }
+    SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{before}), 0);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
 }
 
 struct MenuCase {
