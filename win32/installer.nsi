@@ -16,12 +16,8 @@ AllowSkipFiles off
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include MUI2.nsh
-!include StrFunc.nsh
 !include WordFunc.nsh
 !include "${WORDS}"
-
-${StrRep}
-${UnStrRep}
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Convertisseur"
 ; Windows forbids < and > in a file name.
@@ -66,12 +62,13 @@ VIAddVersionKey /LANG=${LANG_FRENCH} "LegalCopyright" "Copyright (c) 2026 ${PUBL
 ; when the user cancels, quits with EXIT_PROGRAM_RUNNING, before anything is changed. A program
 ; runs from there when its file cannot be opened for writing, or when the mutex that it holds
 ; while it runs, named after its path (win32/main.cpp), exists: a copy elsewhere does not count.
-!macro WAIT_FOR_PROGRAM_TO_CLOSE un
-Function ${un}WaitForProgramToClose
+!macro WAIT_FOR_PROGRAM_TO_CLOSE prefix
+Function ${prefix}WaitForProgramToClose
     Exch $0
     Push $1
     Push $2
     Push $3
+    Push $4
     ${Do}
         StrCpy $1 0
         ${If} ${FileExists} "$0\convertisseur.exe"
@@ -83,11 +80,19 @@ Function ${un}WaitForProgramToClose
                 FileClose $2
             ${EndIf}
         ${EndIf}
-        !if "${un}" == "un."
-            ${UnStrRep} $2 "$0\convertisseur.exe" "\" "/"
-        !else
-            ${StrRep} $2 "$0\convertisseur.exe" "\" "/"
-        !endif
+        ; The program's path with "/" for "\", which a mutex name may not hold.
+        StrCpy $2 ""
+        StrCpy $4 0
+        ${Do}
+            StrCpy $3 "$0\convertisseur.exe" 1 $4
+            ${If} $3 == ""
+                ${Break}
+            ${ElseIf} $3 == "\"
+                StrCpy $3 "/"
+            ${EndIf}
+            StrCpy $2 "$2$3"
+            IntOp $4 $4 + 1
+        ${Loop}
         System::Call "user32::CharUpperW(w r2 r2)"
         ; SYNCHRONIZE; a mutex that exists but may not be opened by this user is held too.
         System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Global\Convertisseur $2") p .r2 ?e'
@@ -105,6 +110,7 @@ Function ${un}WaitForProgramToClose
         SetErrorLevel ${EXIT_PROGRAM_RUNNING}
         Quit
     ${Loop}
+    Pop $4
     Pop $3
     Pop $2
     Pop $1
@@ -112,7 +118,7 @@ Function ${un}WaitForProgramToClose
 FunctionEnd
 !macroend
 !insertmacro WAIT_FOR_PROGRAM_TO_CLOSE ""
-!insertmacro WAIT_FOR_PROGRAM_TO_CLOSE "un."
+!insertmacro WAIT_FOR_PROGRAM_TO_CLOSE un.
 
 ; The program's files in the folder on the stack, removed; the error flag set where one stays.
 !macro REMOVE_FILES

@@ -48,7 +48,8 @@ std::wstring TextOf(HWND box) {
 // Wine, where it differs from Windows in a way the window has to work around.
 bool IsWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    // Wine's own export, which names what it runs as.
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_build_id") != nullptr;
 }
 
 // The text that a caption shows, which its place is measured for, without its access key.

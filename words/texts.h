@@ -67,8 +67,9 @@ inline constexpr std::string_view InchUnit = " po";
 } // namespace words
 
 // ---------------------------------------------------------------------------------------------
-// The Windows program's installer and start-up. The build reads these lines (win32/CMakeLists.txt
-// hands them to makensis and windres): keep each text a single literal on its own line.
+// The Windows program's installer and start-up. The build reads the installer's texts from here
+// (win32/CMakeLists.txt hands them to makensis and windres): keep each one literal, without
+// escapes.
 
 namespace words {
 
@@ -78,11 +79,11 @@ inline constexpr std::string_view Publisher = "Les auteurs de Convertisseur";
 /// change, with Retry and Cancel.
 inline constexpr std::string_view InstallerCloseProgram =
     "Le convertisseur est ouvert. Fermez-le, puis choisissez Réessayer.";
-/// Asked by the installer when a newer version is installed, with Yes and No.
+/// Asked by the installer when a newer converter is installed, with Yes and No.
 inline constexpr std::string_view InstallerDowngrade =
-    "Une version plus récente du convertisseur est installée. La remplacer par celle-ci ?";
-/// Shown at start on a Windows older than Windows 10 version 1607.
+    "Un convertisseur plus récent est installé. Le remplacer par celui-ci ?";
+/// Shown at start on a Windows older than Windows 10 1607 (the Anniversary Update).
 inline constexpr std::string_view NeedsWindows1607 =
-    "Le convertisseur demande Windows 10 version 1607 ou plus récent.";
+    "Le convertisseur demande Windows 10 1607 ou plus récent.";
 
 } // namespace words
