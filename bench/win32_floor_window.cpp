@@ -1,7 +1,8 @@
 // The floor that the Windows program's start-up is measured against: a bare Win32 window of the
 // same size holding four plain edits and four plain static captions, with no logic, no chosen
 // font, no icon, no tooltip and no accessibility, built like the program (static, with its
-// manifest: common controls 6 and per-monitor DPI).
+// manifest: common controls 6 and per-monitor DPI). Its controls lie where the program's lie at
+// 96 dpi with wine's fonts, where the program's window needs no more room than this.
 
 #include <utility>
 #include <windows.h>
@@ -40,9 +41,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                         nullptr);
     }
     const std::pair<const wchar_t*, RECT> captions[] = {
-        {L"Conversion ", {8, 8, 233, 25}},
-        {L"Pouces / Millim\u00e8tres", {16, 40, 97, 17}},
-        {L"Millim\u00e8tres / Pouces", {136, 40, 97, 17}},
+        {L"Conversion ", {17, 8, 215, 25}},
+        {L"Pouces / Millim\u00e8tres", {16, 40, 97, 16}},
+        {L"Millim\u00e8tres / Pouces", {136, 40, 97, 16}},
         {L"\u00a9", {232, 8, 17, 17}},
     };
     for (const auto& [caption, box] : captions) {

@@ -6,6 +6,7 @@
 #include "result_box.h"
 #include "text.h"
 #include "tooltip_palette.h"
+#include "words/access_keys.h"
 #include "words/column.h"
 #include "words/texts.h"
 
@@ -103,9 +104,10 @@ void copyText(const std::string& text) {
     }
 }
 
-// A result box's menu entry that copies a text of its column's; disabled until it has one.
-QAction* addCopyAction(QLineEdit* box, std::string_view text) {
-    auto* action = new QAction(fromUtf8(text), box);
+// A result box's menu entry that copies a text of its column's; disabled until it has one. Its
+// text is marked with its access key (Qt's mnemonic).
+QAction* addCopyAction(QLineEdit* box, words::AccessKey key) {
+    auto* action = new QAction(fromUtf8(words::MarkAccessKey(key)), box);
     action->setEnabled(false);
     box->addAction(action);
     QObject::connect(action, &QAction::triggered, box,
@@ -113,12 +115,13 @@ QAction* addCopyAction(QLineEdit* box, std::string_view text) {
     return action;
 }
 
-// What such an entry copies, and its text.
-void offerCopy(QAction* action, const std::string& copied, const std::string& text) {
+// What such an entry copies, and its text, which begins with its fixed words.
+void offerCopy(QAction* action, const std::string& copied, const std::string& text,
+               words::AccessKey key) {
     const QString data = fromUtf8(copied);
     action->setData(data);
     action->setEnabled(!data.isEmpty());
-    action->setText(fromUtf8(text));
+    action->setText(fromUtf8(words::MarkAccessKey(text, key)));
 }
 
 std::string_view view(const QByteArray& bytes) {
@@ -141,8 +144,10 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
                        boxStyle);
     m_text4 = setUpBox(new ResultBox(m_text2, this), "Text4", Text4Geometry, words::InchResultName,
                        boxStyle);
-    m_label2 = makeLabel(this, "Label2", words::InchCaption, Label2Geometry);
-    m_label3 = makeLabel(this, "Label3", words::MmCaption, Label3Geometry);
+    // Each column's caption with its mnemonic: Alt and its letter go to the caption's buddy.
+    m_label2 =
+        makeLabel(this, "Label2", words::MarkAccessKey(words::InchCaptionKey), Label2Geometry);
+    m_label3 = makeLabel(this, "Label3", words::MarkAccessKey(words::MmCaptionKey), Label3Geometry);
     m_label4 = makeLabel(this, "Label4", words::Copyright, Label4Geometry);
     // Each caption's last row of pixels lies under the top of an entry: the entry, drawn opaque,
     // covers it, and typing then never repaints the caption.
@@ -151,8 +156,8 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setBuddy(m_text1);
     m_label3->setBuddy(m_text2);
     m_announcer = new Announcer(this);
-    m_copySixtyFourth = addCopyAction(m_text4, words::CopySixtyFourth);
-    m_copyFeetAndInches = addCopyAction(m_text4, words::CopyFeetAndInches);
+    m_copySixtyFourth = addCopyAction(m_text4, words::CopySixtyFourthKey);
+    m_copyFeetAndInches = addCopyAction(m_text4, words::CopyFeetAndInchesKey);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);
@@ -230,8 +235,10 @@ void Mainfrm::Text2_Change(const QString& text) {
     const words::MmColumn column = words::ReadMmEntry(view(entry));
     showResult(m_text4, fromUtf8(column.result));
     showHint(m_text4, column.hint, column.description, column.placeholder);
-    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu);
-    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu);
+    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu,
+              words::CopySixtyFourthKey);
+    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu,
+              words::CopyFeetAndInchesKey);
     m_announcer->announce(fromUtf8(column.spoken));
 }
 

@@ -2,6 +2,25 @@
 
 #include <cstring>
 
+namespace {
+
+// Clipboard managers and remote sessions open the clipboard for a moment after each change: it is
+// asked for again for a little while, which nobody notices after Enter.
+constexpr int OpenTries = 20;
+constexpr DWORD OpenPauseMs = 10;
+
+bool OpenClipboardSoon(HWND owner) {
+    for (int tries = 1; !OpenClipboard(owner); ++tries) {
+        if (tries == OpenTries) {
+            return false;
+        }
+        Sleep(OpenPauseMs);
+    }
+    return true;
+}
+
+} // namespace
+
 bool CopyToClipboard(HWND owner, std::wstring_view text) {
     if (text.empty()) {
         return true;
@@ -15,7 +34,7 @@ bool CopyToClipboard(HWND owner, std::wstring_view text) {
     std::memcpy(copy, text.data(), text.size() * sizeof(wchar_t));
     copy[text.size()] = L'\0';
     GlobalUnlock(memory);
-    if (!OpenClipboard(owner)) {
+    if (!OpenClipboardSoon(owner)) {
         GlobalFree(memory);
         return false;
     }

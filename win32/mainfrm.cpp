@@ -5,6 +5,8 @@
 #include "clipboard.h"
 #include "result_box.h"
 #include "wide_text.h"
+#include "windows_1607.h"
+#include "words/access_keys.h"
 #include "words/column.h"
 #include "words/texts.h"
 
@@ -43,7 +45,14 @@ std::wstring TextOf(HWND box) {
     return text;
 }
 
-// The text that a control shows, which its place is measured for; boxes are not measured.
+// Wine, where it differs from Windows in a way the window has to work around.
+bool IsWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    // Wine's own export, which names what it runs as.
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_build_id") != nullptr;
+}
+
+// The text that a caption shows, which its place is measured for, without its access key.
 std::wstring CaptionOf(ControlId control) {
     switch (control) {
     case Label1:
@@ -59,10 +68,38 @@ std::wstring CaptionOf(ControlId control) {
     }
 }
 
-// Where `control` lies at `dpi`, its caption measured in its font.
-RECT PlaceOf(ControlId control, UINT dpi, const WindowFonts& fonts) {
-    const std::wstring caption = CaptionOf(control);
-    return Place(control, dpi, caption.empty() ? SIZE{} : MeasureText(fonts.Of(control), caption));
+// The caption as its control holds it, with the access key of the entry it names marked.
+std::wstring MarkedCaptionOf(ControlId control) {
+    switch (control) {
+    case Label2:
+        return Wide(words::MarkAccessKey(words::InchCaptionKey));
+    case Label3:
+        return Wide(words::MarkAccessKey(words::MmCaptionKey));
+    default:
+        return CaptionOf(control);
+    }
+}
+
+bool IsBox(ControlId control) {
+    return control == Text1 || control == Text2 || control == Text3 || control == Text4;
+}
+
+// The layout at `dpi` for these fonts: each caption measured in its font, each box given a line
+// of its font.
+Layout ArrangeFor(UINT dpi, const WindowFonts& fonts) {
+    std::array<SIZE, ControlCount> texts{};
+    for (ControlId id : Controls) {
+        texts[IndexOf(id)] = IsBox(id) ? SIZE{0, LineHeight(fonts.Of(id))}
+                                       : MeasureText(fonts.Of(id), CaptionOf(id));
+    }
+    return Arrange(dpi, texts);
+}
+
+// The window's outer size for a client area of `client` at `dpi`.
+SIZE FrameSize(SIZE client, UINT dpi) {
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectForDpi(&frame, Style, FALSE, ExStyle, dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void SelectAll(HWND box) {
@@ -122,20 +159,18 @@ Mainfrm* Mainfrm::Create(HINSTANCE instance) {
     }
     auto* mainfrm = reinterpret_cast<Mainfrm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 
-    // The fixed client area at the monitor's DPI, centred on the monitor's work area.
-    const UINT dpi = GetDpiForWindow(window);
-    const SIZE client = ClientSize(dpi);
-    RECT frame{0, 0, client.cx, client.cy};
-    AdjustWindowRectExForDpi(&frame, Style, FALSE, ExStyle, dpi);
+    // The client area that the controls need at the monitor's DPI, centred on the monitor's work
+    // area.
+    const UINT dpi = DpiForWindow(window);
+    const SIZE frame = FrameSize(mainfrm->m_layout.client, dpi);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
+    SetWindowPos(window, nullptr, work.left + (work.right - work.left - frame.cx) / 2,
+                 work.top + (work.bottom - work.top - frame.cy) / 2, frame.cx, frame.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    mainfrm->SetIcons(dpi);
     // A timer comes after every drawing that is due.
     SetTimer(window, LateStartTimer, USER_TIMER_MINIMUM, nullptr);
     return mainfrm;
@@ -144,7 +179,13 @@ Mainfrm* Mainfrm::Create(HINSTANCE instance) {
 Mainfrm::Mainfrm(HWND window)
     : m_window(window), m_announcer(std::make_unique<Announcer>(window, AnnouncementTimer)) {}
 
-Mainfrm::~Mainfrm() = default;
+Mainfrm::~Mainfrm() {
+    for (HICON icon : {m_smallIcon, m_bigIcon}) {
+        if (icon != nullptr) {
+            DestroyIcon(icon);
+        }
+    }
+}
 
 LRESULT CALLBACK Mainfrm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* mainfrm = reinterpret_cast<Mainfrm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -185,6 +226,20 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
+    case WM_NEXTDLGCTL: {
+        // What IsDialogMessage asks of a dialog for an access key: a caption's is a move to the
+        // caption, then on to the control after it. The window is no dialog, so it moves the
+        // focus itself, an edit's text all selected, as a dialog does.
+        const HWND to = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                            : GetNextDlgTabItem(m_window, GetFocus(), wParam != 0);
+        if (to != nullptr) {
+            SetFocus(to);
+            if (SendMessageW(to, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+                SelectAll(to);
+            }
+        }
+        return 0;
+    }
     case WM_CONTEXTMENU: {
         const HWND box = reinterpret_cast<HWND>(wParam);
         if (box == m_text3 || box == m_text4) {
@@ -221,13 +276,21 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_DPICHANGED: {
+        // Where Windows suggests, at the size that the controls need at the new DPI.
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
         LayOut(HIWORD(wParam));
+        SetIcons(HIWORD(wParam));
         return 0;
     }
+    case WM_SETTINGCHANGE:
+        // The user chose another message font or text size.
+        if (wParam == SPI_SETNONCLIENTMETRICS) {
+            LayOut(DpiForWindow(m_window));
+            return 0;
+        }
+        break;
     case WM_GETOBJECT:
     case AccessibleAsked:
         SetUpAccessibleTexts();
@@ -242,7 +305,10 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 m_accessible->Clear(control);
             }
         }
-        DestroyWindow(m_tooltip);
+        // An owned tooltip has gone with the window already.
+        if (m_tooltip != nullptr && GetWindow(m_tooltip, GW_OWNER) == nullptr) {
+            DestroyWindow(m_tooltip);
+        }
         PostQuitMessage(0);
         return 0;
     }
@@ -252,32 +318,41 @@ LRESULT Mainfrm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void Mainfrm::MakeControls() {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE));
     // Each control is made in its place and given its font at once: moving an edit costs more
-    // than making it.
-    const UINT dpi = GetDpiForWindow(m_window);
+    // than making it. Siblings are clipped, so that no control draws over another.
+    const UINT dpi = DpiForWindow(m_window);
     m_fonts = std::make_unique<WindowFonts>(dpi);
-    auto make = [&](ControlId id, const wchar_t* kind, DWORD style, DWORD exStyle,
-                    const std::wstring& text) {
-        const RECT place = PlaceOf(id, dpi, *m_fonts);
+    m_layout = ArrangeFor(dpi, *m_fonts);
+    auto make = [&](ControlId id, const wchar_t* kind, DWORD style, DWORD exStyle) {
+        const RECT& place = m_layout.Of(id);
         HWND control =
-            CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left,
-                            place.top, place.right - place.left, place.bottom - place.top, m_window,
+            CreateWindowExW(exStyle, kind, MarkedCaptionOf(id).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, m_window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts->Of(id)), FALSE);
         return control;
     };
     constexpr DWORD Caption = SS_NOPREFIX | SS_CENTER;
+    // A caption with an access key: Alt and its letter go to the entry made after it.
+    constexpr DWORD EntryCaption = SS_CENTER;
     constexpr DWORD Entry = WS_TABSTOP | ES_AUTOHSCROLL;
-    constexpr DWORD Result = ES_AUTOHSCROLL | ES_READONLY;
+    constexpr DWORD Result = WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY;
     // Made in the order in which focus and a screen reader walk them.
-    make(Label1, WC_STATICW, Caption, 0, CaptionOf(Label1));
-    m_text1 = make(Text1, WC_EDITW, Entry, WS_EX_CLIENTEDGE, {});
-    m_text2 = make(Text2, WC_EDITW, Entry, WS_EX_CLIENTEDGE, {});
-    m_text3 = make(Text3, WC_EDITW, Result, WS_EX_CLIENTEDGE, {});
-    m_text4 = make(Text4, WC_EDITW, Result, WS_EX_CLIENTEDGE, {});
-    make(Label2, WC_STATICW, Caption, 0, CaptionOf(Label2));
-    make(Label3, WC_STATICW, Caption, 0, CaptionOf(Label3));
+    make(Label1, WC_STATICW, Caption, 0);
+    make(Label2, WC_STATICW, EntryCaption, 0);
+    m_text1 = make(Text1, WC_EDITW, Entry, WS_EX_CLIENTEDGE);
+    make(Label3, WC_STATICW, EntryCaption, 0);
+    m_text2 = make(Text2, WC_EDITW, Entry, WS_EX_CLIENTEDGE);
+    m_text3 = make(Text3, WC_EDITW, Result, WS_EX_CLIENTEDGE);
+    m_text4 = make(Text4, WC_EDITW, Result, WS_EX_CLIENTEDGE);
     // SS_NOTIFY: the credit mark takes the mouse, for its tooltip.
-    make(Label4, WC_STATICW, SS_NOPREFIX | SS_NOTIFY, 0, CaptionOf(Label4));
+    make(Label4, WC_STATICW, SS_NOPREFIX | SS_NOTIFY, 0);
+    // Access keys are underlined only once Alt is pressed, unless the user asks to see them
+    // always.
+    BOOL cues = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+    SendMessageW(m_window, WM_CHANGEUISTATE, MAKEWPARAM(cues ? UIS_CLEAR : UIS_SET, UISF_HIDEACCEL),
+                 0);
 
     // An entry is as long as the user makes it, and a result as long as the engine writes it.
     for (HWND box : {m_text1, m_text2, m_text3, m_text4}) {
@@ -299,7 +374,7 @@ void Mainfrm::MakeControls() {
     HMENU system = GetSystemMenu(m_window, FALSE);
     AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(system, MF_STRING | MF_UNCHECKED, AlwaysOnTopCommand,
-                Wide(words::AlwaysOnTop).c_str());
+                Wide(words::MarkAccessKey(words::AlwaysOnTopKey)).c_str());
     m_focus = m_text1;
 }
 
@@ -327,13 +402,15 @@ void Mainfrm::MakeTooltips() {
         return;
     }
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE));
-    // Owned by no window: wine makes a window that owns a topmost popup (as tooltips are) stay
-    // under that popup instead of on top of all, and always-on-top then does nothing. The
-    // window destroys it itself.
+    // Owned by the window, as Windows expects of a tooltip: it stays over the window and goes
+    // with it. Under wine alone it is owned by none, as wine makes a window that owns a topmost
+    // popup (as tooltips are) stay under that popup instead of on top of all, and always-on-top
+    // then does nothing; the window destroys it itself there.
+    const HWND owner = IsWine() ? nullptr : m_window;
     m_tooltip =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+                        CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, nullptr);
     SendMessageW(m_tooltip, WM_SETFONT, reinterpret_cast<WPARAM>(m_fonts->Of(Text1)), FALSE);
     // A width makes the tooltip break its lines at each '\n' of the hint.
     SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
@@ -344,9 +421,14 @@ void Mainfrm::MakeTooltips() {
 
 void Mainfrm::LayOut(UINT dpi) {
     auto fonts = std::make_unique<WindowFonts>(dpi);
+    m_layout = ArrangeFor(dpi, *fonts);
+    // The window keeps its place and takes the size that its controls need.
+    const SIZE frame = FrameSize(m_layout.client, dpi);
+    SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     for (ControlId id : Controls) {
         const HWND control = Control(id);
-        const RECT place = PlaceOf(id, dpi, *fonts);
+        const RECT& place = m_layout.Of(id);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Of(id)), FALSE);
         SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -357,6 +439,30 @@ void Mainfrm::LayOut(UINT dpi) {
     // The old fonts go once no control draws with them any more.
     m_fonts = std::move(fonts);
     InvalidateRect(m_window, nullptr, TRUE);
+}
+
+// The window's icons at `dpi`, the small one drawn in the title bar and the large one for
+// Alt+Tab, each from the icon's image of that size.
+void Mainfrm::SetIcons(UINT dpi) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_window, GWLP_HINSTANCE));
+    const auto load = [&](int width, int height) {
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                             SystemMetricForDpi(width, dpi),
+                                             SystemMetricForDpi(height, dpi), LR_DEFAULTCOLOR));
+    };
+    const std::pair<WPARAM, HICON*> icons[] = {{ICON_SMALL, &m_smallIcon}, {ICON_BIG, &m_bigIcon}};
+    for (const auto& [which, kept] : icons) {
+        const HICON icon =
+            which == ICON_SMALL ? load(SM_CXSMICON, SM_CYSMICON) : load(SM_CXICON, SM_CYICON);
+        if (icon == nullptr) {
+            continue;
+        }
+        SendMessageW(m_window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        if (*kept != nullptr) {
+            DestroyIcon(*kept);
+        }
+        *kept = icon;
+    }
 }
 
 void Mainfrm::Text1_Change() {
@@ -375,9 +481,11 @@ void Mainfrm::Text2_Change() {
     ShowResult(m_text4, column.result);
     ShowHint(column.hint);
     m_sixtyFourth = Wide(column.sixtyFourth);
-    m_sixtyFourthMenu = Wide(column.sixtyFourthMenu);
+    m_sixtyFourthMenu =
+        Wide(words::MarkAccessKey(column.sixtyFourthMenu, words::CopySixtyFourthKey));
     m_feetAndInches = Wide(column.feetAndInches);
-    m_feetAndInchesMenu = Wide(column.feetAndInchesMenu);
+    m_feetAndInchesMenu =
+        Wide(words::MarkAccessKey(column.feetAndInchesMenu, words::CopyFeetAndInchesKey));
     m_announcer->Announce(m_text4, column.spoken);
 }
 
@@ -400,15 +508,15 @@ void Mainfrm::ShowHint(const std::string& hint) {
 void Mainfrm::Text1_Return() {
     const words::InchColumn column = words::ReadInchEntry(Utf8(TextOf(m_text1)));
     SelectAll(m_text1);
-    CopyToClipboard(m_window, Wide(column.copied));
-    m_announcer->AnnounceCopy(m_text3, column.copiedSpoken);
+    const bool copied = CopyToClipboard(m_window, Wide(column.copied));
+    m_announcer->AnnounceCopy(m_text3, copied ? column.copiedSpoken : std::string{});
 }
 
 void Mainfrm::Text2_Return() {
     const words::MmColumn column = words::ReadMmEntry(Utf8(TextOf(m_text2)));
     SelectAll(m_text2);
-    CopyToClipboard(m_window, Wide(column.copied));
-    m_announcer->AnnounceCopy(m_text4, column.copiedSpoken);
+    const bool copied = CopyToClipboard(m_window, Wide(column.copied));
+    m_announcer->AnnounceCopy(m_text4, copied ? column.copiedSpoken : std::string{});
 }
 
 void Mainfrm::ReportFormatError() {
@@ -424,17 +532,20 @@ void Mainfrm::ShowResultMenu(HWND box, LPARAM where) {
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto available = [](bool enabled) { return MF_STRING | (enabled ? 0u : MF_GRAYED); };
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, available(start != end), MenuCopy, (Wide(words::Copy) + L"\tCtrl+C").c_str());
+    // Each entry with its access key; the copies' entries name what they copy once there is one.
+    const auto marked = [](const std::wstring& entry, words::AccessKey key) {
+        return entry.empty() ? Wide(words::MarkAccessKey(key)) : entry;
+    };
+    AppendMenuW(menu, available(start != end), MenuCopy,
+                (Wide(words::MarkAccessKey(words::CopyKey)) + L"\tCtrl+C").c_str());
     AppendMenuW(menu, available(GetWindowTextLengthW(box) > 0), MenuSelectAll,
-                (Wide(words::SelectAll) + L"\tCtrl+A").c_str());
+                (Wide(words::MarkAccessKey(words::SelectAllKey)) + L"\tCtrl+A").c_str());
     if (box == m_text4) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(menu, available(!m_sixtyFourth.empty()), MenuSixtyFourth,
-                    m_sixtyFourthMenu.empty() ? Wide(words::CopySixtyFourth).c_str()
-                                              : m_sixtyFourthMenu.c_str());
+                    marked(m_sixtyFourthMenu, words::CopySixtyFourthKey).c_str());
         AppendMenuW(menu, available(!m_feetAndInches.empty()), MenuFeetAndInches,
-                    m_feetAndInchesMenu.empty() ? Wide(words::CopyFeetAndInches).c_str()
-                                                : m_feetAndInchesMenu.c_str());
+                    marked(m_feetAndInchesMenu, words::CopyFeetAndInchesKey).c_str());
     }
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
     if (where == -1) {

@@ -46,6 +46,7 @@ private:
     void SetUpAccessibleTexts();
     void MakeTooltips();
     void LayOut(UINT dpi);
+    void SetIcons(UINT dpi);
     void ReportFormatError();
     void ShowHint(const std::string& hint);
     void ShowResultMenu(HWND box, LPARAM where);
@@ -60,6 +61,9 @@ private:
     HWND m_tooltip = nullptr;
     HWND m_focus = nullptr; // the control to give the focus back to when the window is active
     std::unique_ptr<WindowFonts> m_fonts;
+    Layout m_layout;
+    HICON m_smallIcon = nullptr; // the window's icons at its DPI
+    HICON m_bigIcon = nullptr;
     std::unique_ptr<AccessibleTexts> m_accessible; // made when assistive technology first asks
     std::unique_ptr<Announcer> m_announcer;
     std::wstring m_hint;

@@ -10,19 +10,8 @@ LRESULT CALLBACK ResultBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPa
                                UINT_PTR /*id*/, DWORD_PTR data) {
     const auto entry = reinterpret_cast<HWND>(data);
     switch (message) {
-    case WM_GETDLGCODE:
-        // Tab is the box's own, so that it goes to the column's entry.
-        return DefSubclassProc(box, message, wParam, lParam) | DLGC_WANTTAB;
-    case WM_KEYDOWN:
-        if (wParam == VK_TAB) {
-            // As Tab enters a box of a dialog: with its whole text selected.
-            SetFocus(entry);
-            SendMessageW(entry, EM_SETSEL, 0, -1);
-            return 0;
-        }
-        break;
     case WM_CHAR:
-        // Control characters (Ctrl+C among them) and Tab stay with the box.
+        // Control characters (Ctrl+C among them) stay with the box.
         if (wParam >= L' ' && wParam != 0x7F) {
             SetFocus(entry);
             return SendMessageW(entry, WM_CHAR, wParam, lParam);
@@ -33,6 +22,14 @@ LRESULT CALLBACK ResultBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPa
         // Ctrl+A, which the context menu names: not every edit control of Windows has it.
         if (wParam == 0x01) {
             SendMessageW(box, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+        // The menu key opens the box's menu as it is released. Windows' default handling does
+        // so, wine's does not.
+        if (wParam == VK_APPS) {
+            SendMessageW(GetParent(box), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box), -1);
             return 0;
         }
         break;

@@ -2,10 +2,10 @@
 
 // A box that shows what the program wrote and takes nothing else: a read-only edit whose text
 // can be selected with the mouse, copied (Ctrl+C, the context menu) and read by a screen reader.
-// A click gives it the focus so that Ctrl+C works there, yet it stays out of the Tab chain: Tab
-// or Shift+Tab, or a character typed while it has the focus, goes back to the entry of its
-// column, the character typed there. Its context menu is the window's (WM_CONTEXTMENU with the
-// box as its wParam), so that the window can add its own entries.
+// It is a stop of the Tab chain, so that its menu (Shift+F10, the menu key) and its screen
+// reader's hint are reached from the keyboard too; a character typed while it has the focus
+// goes to the entry of its column and is typed there. Its context menu is the window's
+// (WM_CONTEXTMENU with the box as its wParam), so that the window can add its own entries.
 
 #include <windows.h>
 

@@ -71,3 +71,25 @@ inline constexpr std::string_view MmUnit = " mm";
 inline constexpr std::string_view InchUnit = " po";
 
 } // namespace words
+
+// ---------------------------------------------------------------------------------------------
+// The Windows program's installer and start-up. The build reads the installer's texts from here
+// (win32/CMakeLists.txt hands them to makensis and windres): keep each one literal, without
+// escapes.
+
+namespace words {
+
+/// Who makes the converter, as the metainfo names them.
+inline constexpr std::string_view Publisher = "Les auteurs de Convertisseur";
+/// Asked by the installer and the uninstaller while the converter runs from the folder they
+/// change, with Retry and Cancel.
+inline constexpr std::string_view InstallerCloseProgram =
+    "Le convertisseur est ouvert. Fermez-le, puis choisissez Réessayer.";
+/// Asked by the installer when a newer converter is installed, with Yes and No.
+inline constexpr std::string_view InstallerDowngrade =
+    "Un convertisseur plus récent est installé. Le remplacer par celui-ci ?";
+/// Shown at start on a Windows older than Windows 10 1607 (the Anniversary Update).
+inline constexpr std::string_view NeedsWindows1607 =
+    "Le convertisseur demande Windows 10 1607 ou plus récent.";
+
+} // namespace words

@@ -289,10 +289,11 @@ private slots:
                                 << "Conversion " << 14.25 << false;
         QTest::newRow("Label4") << "Label4"
                                 << "©" << 0.0 << false;
+        // With the mnemonic of the entry each names.
         QTest::newRow("Label2") << "Label2"
-                                << "Pouces / Millimètres" << 8.25 << false;
+                                << "&Pouces / Millimètres" << 8.25 << false;
         QTest::newRow("Label3") << "Label3"
-                                << "Millimètres / Pouces" << 8.25 << false;
+                                << "&Millimètres / Pouces" << 8.25 << false;
         QTest::newRow("Text1") << "Text1"
                                << "" << 0.0 << false;
         QTest::newRow("Text2") << "Text2"
@@ -1126,6 +1127,52 @@ private slots:
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
         QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+
+    // Alt and a caption's letter go to the entry it names, from anywhere in the window.
+    void accessKeys_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Alt+P from the inch result") << "Text4" << int(Qt::Key_P) << "Text1";
+        QTest::newRow("Alt+M from the millimetre result") << "Text3" << int(Qt::Key_M) << "Text2";
+        QTest::newRow("Alt+P from the millimetre entry") << "Text2" << int(Qt::Key_P) << "Text1";
+        QTest::newRow("Alt+M from the inch entry") << "Text1" << int(Qt::Key_M) << "Text2";
+    }
+    void accessKeys() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        box(from.toLatin1().constData())->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), box(to.toLatin1().constData()));
+    }
+
+    // Every entry of the inch result's menu has a letter of its own, which chooses it.
+    void resultMenuAccessKeys() {
+        QTest::keyClicks(box("Text2"), "2300");
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QLineEdit* result = box("Text4");
+        QContextMenuEvent click(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                result->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(result, &click);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+            }
+        }
+        QCOMPARE(texts, (QStringList{"&Copier", "&Tout sélectionner",
+                                     "Copier la &fraction au 1/64 la plus proche : 90 35/64",
+                                     "Copier en &pieds et pouces : 7' 6 35/64\""}));
+        QTest::keyClick(menu, Qt::Key_P);
+        QCOMPARE(QApplication::clipboard()->text(), "7' 6 35/64\"");
+        if (menu != nullptr && menu->isVisible()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void contextMenuIsFrench() {

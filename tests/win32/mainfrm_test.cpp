@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "layout.h"
 #include "mainfrm.h"
+#include "windows_1607.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -108,6 +109,85 @@ private:
     std::thread m_thread;
 };
 
+// What a popup menu showed, read by a thread of its own that then types a key into it: a
+// letter, or Escape where that letter chose nothing.
+struct MenuSeen {
+    bool opened = false;
+    RECT place{};
+    std::vector<std::wstring> entries; // the texts of its entries, with their access keys
+    std::vector<bool> enabled;
+};
+
+class MenuChooser {
+public:
+    explicit MenuChooser(wchar_t key = 0)
+        : m_thread([this, key] {
+              for (int tries = 0; tries < 500 && !m_seen.opened; ++tries) {
+                  if (HWND menu = VisibleMenu()) {
+                      Read(menu);
+                      if (key != 0) {
+                          PostMessageW(menu, WM_CHAR, key, 1);
+                          Sleep(200);
+                      }
+                      if (IsWindowVisible(menu)) {
+                          PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 1);
+                      }
+                  } else {
+                      Sleep(10);
+                  }
+              }
+          }) {}
+    MenuSeen Seen() {
+        m_thread.join();
+        return m_seen;
+    }
+
+private:
+    static HWND VisibleMenu() {
+        for (HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menu != nullptr;
+             menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
+            if (IsWindowVisible(menu)) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+    void Read(HWND window) {
+        m_seen.opened = true;
+        GetWindowRect(window, &m_seen.place);
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t text[256] = {};
+            if (GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION) > 0) {
+                m_seen.entries.emplace_back(text);
+                m_seen.enabled.push_back(
+                    (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) == 0);
+            }
+        }
+    }
+
+    MenuSeen m_seen;
+    std::thread m_thread;
+};
+
+// Keys held down while the object lives, as the keyboard's state tells them to a control.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<BYTE> keys) {
+        GetKeyboardState(m_before);
+        BYTE held[256];
+        std::copy(std::begin(m_before), std::end(m_before), held);
+        for (BYTE key : keys) {
+            held[key] = 0x80;
+        }
+        SetKeyboardState(held);
+    }
+    ~HeldKeys() { SetKeyboardState(m_before); }
+
+private:
+    BYTE m_before[256] = {};
+};
+
 struct Announcement {
     HWND source;
     std::wstring text;
@@ -151,8 +231,8 @@ protected:
         }
     }
     // A key as the message loop hands it over: first to the dialog manager.
-    void Press(HWND box, WPARAM key, LPARAM flags = 1) {
-        MSG message{box, WM_KEYDOWN, key, flags, 0, {}};
+    void Press(HWND box, WPARAM key, LPARAM flags = 1, UINT kind = WM_KEYDOWN) {
+        MSG message{box, kind, key, flags, 0, {}};
         if (!IsDialogMessageW(window, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -300,14 +380,6 @@ TEST_F(MainfrmTest, a_key_in_a_result_box_goes_to_its_entry) {
     SetFocus(text4);
     SendMessageW(text4, WM_CHAR, L'0', 1);
     EXPECT_EQ(L"25.40", TextOf(text2));
-    // Tab and Shift+Tab go back to the entry of the column, all of it selected.
-    for (const auto& [result, entry] : {std::pair{text3, text1}, std::pair{text4, text2}}) {
-        SetFocus(result);
-        Press(result, VK_TAB);
-        EXPECT_EQ(entry, GetFocus());
-        EXPECT_EQ(std::make_pair(DWORD{0}, static_cast<DWORD>(GetWindowTextLengthW(entry))),
-                  Selection(entry));
-    }
     // Ctrl+C copies what is selected in a result box.
     SetFocus(text3);
     SendMessageW(text3, EM_SETSEL, 0, 2);
@@ -382,7 +454,7 @@ TEST_F(MainfrmTest, the_system_menu_toggles_always_on_top) {
     HMENU system = GetSystemMenu(window, FALSE);
     wchar_t name[64] = {};
     GetMenuStringW(system, Mainfrm::AlwaysOnTopCommand, name, 64, MF_BYCOMMAND);
-    EXPECT_STREQ(L"Toujours au premier plan", name);
+    EXPECT_STREQ(L"Toujours au premier &plan", name);
     for (const bool onTop : {true, false}) {
         SendMessageW(window, WM_SYSCOMMAND, Mainfrm::AlwaysOnTopCommand, 0);
         EXPECT_EQ(onTop, (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
@@ -426,40 +498,360 @@ TEST_F(MainfrmTest, the_inch_result_tooltip_is_the_nearest_fraction_hint) {
     EXPECT_EQ(L" Entr\u00e9e =  Pouce . fraction ou Pouce . d\u00e9cimal ", tipOf(text1));
 }
 
-// At each DPI, every caption is as wide as its text in its font, and the captions of the two
-// columns stay apart, inside the window.
-TEST(layout_test, no_caption_is_clipped) {
-    for (const UINT dpi : {96u, 120u, 144u, 168u, 192u}) {
-        const WindowFonts fonts(dpi);
-        const SIZE client = ClientSize(dpi);
-        const std::pair<ControlId, const wchar_t*> captions[] = {
-            {Label1, L"Conversion "},
-            {Label2, L"Pouces / Millim\u00e8tres"},
-            {Label3, L"Millim\u00e8tres / Pouces"},
-            {Label4, L"\u00a9"},
-        };
-        for (const auto& [label, caption] : captions) {
-            const SIZE text = MeasureText(fonts.Of(label), caption);
-            const RECT place = Place(label, dpi, text);
-            EXPECT_GE(place.right - place.left, text.cx) << dpi << " dpi: " << label;
-            EXPECT_GE(place.bottom - place.top, text.cy) << dpi << " dpi: " << label;
-            EXPECT_GE(place.left, 0) << dpi << " dpi: " << label;
-            EXPECT_LE(place.right, client.cx) << dpi << " dpi: " << label;
+struct TabCase {
+    ControlId from;
+    bool shift;
+    ControlId to;
+};
+
+TEST_F(MainfrmTest, tab_goes_through_the_entries_then_the_results) {
+    const TabCase cases[] = {
+        {Text1, false, Text2}, {Text2, false, Text3}, {Text3, false, Text4},
+        {Text4, false, Text1}, {Text1, true, Text4},  {Text3, true, Text2},
+    };
+    Type(text1, L"1");
+    Type(text2, L"25.4");
+    for (const TabCase& c : cases) {
+        const HWND to = GetDlgItem(window, c.to);
+        SetFocus(GetDlgItem(window, c.from));
+        if (c.shift) {
+            const HeldKeys shift{VK_SHIFT};
+            Press(GetFocus(), VK_TAB);
+        } else {
+            Press(GetFocus(), VK_TAB);
         }
-        const auto placeOf = [&](ControlId label, const wchar_t* caption) {
-            return Place(label, dpi, MeasureText(fonts.Of(label), caption));
-        };
-        EXPECT_LT(placeOf(Label2, captions[1].second).right,
-                  placeOf(Label3, captions[2].second).left)
-            << dpi << " dpi";
-        // A box is high enough for a line of its font within its border.
-        for (const ControlId box : {Text1, Text2, Text3, Text4}) {
-            const RECT place = Place(box, dpi, {});
-            const SIZE line = MeasureText(fonts.Of(box), L"0.393701");
-            const int border = 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi);
-            EXPECT_GE(place.bottom - place.top, line.cy + border) << dpi << " dpi: " << box;
+        EXPECT_EQ(to, GetFocus()) << c.from << (c.shift ? " Shift+Tab" : " Tab");
+        // As Tab enters a box of a dialog: with its whole text selected.
+        EXPECT_EQ(std::make_pair(DWORD{0}, static_cast<DWORD>(GetWindowTextLengthW(to))),
+                  Selection(to))
+            << c.from;
+    }
+}
+
+struct MenuKeyCase {
+    const char* what;
+    std::initializer_list<BYTE> held;
+    UINT message;
+    WPARAM key;
+};
+
+TEST_F(MainfrmTest, shift_f10_and_the_menu_key_open_a_result_menu_at_the_box) {
+    const MenuKeyCase cases[] = {
+        {"Shift+F10", {VK_SHIFT}, WM_SYSKEYDOWN, VK_F10},
+        {"the menu key", {}, WM_KEYUP, VK_APPS},
+    };
+    Type(text2, L"10");
+    for (const MenuKeyCase& c : cases) {
+        for (const HWND box : {text3, text4}) {
+            SetFocus(box);
+            MenuChooser chooser;
+            {
+                const HeldKeys held{c.held};
+                Press(box, c.key, c.message == WM_KEYUP ? 0xC0000001 : 1, c.message);
+            }
+            const MenuSeen seen = chooser.Seen();
+            ASSERT_TRUE(seen.opened) << c.what;
+            RECT place{};
+            GetWindowRect(box, &place);
+            EXPECT_EQ(place.left, seen.place.left) << c.what;
+            EXPECT_EQ(place.bottom, seen.place.top) << c.what << ": under the box";
+            EXPECT_EQ(box == text4 ? 4u : 2u, seen.entries.size()) << c.what;
         }
     }
+}
+
+struct AccessKeyCase {
+    ControlId from;
+    wchar_t letter;
+    ControlId to;
+};
+
+TEST_F(MainfrmTest, alt_and_a_caption_s_letter_go_to_its_entry) {
+    const AccessKeyCase cases[] = {
+        {Text4, L'p', Text1},
+        {Text3, L'M', Text2},
+        {Text2, L'P', Text1},
+        {Text1, L'm', Text2},
+    };
+    for (const AccessKeyCase& c : cases) {
+        SetFocus(GetDlgItem(window, c.from));
+        constexpr LPARAM Alt = 1 | (1 << 29);
+        Press(GetFocus(), c.letter, Alt, WM_SYSCHAR);
+        EXPECT_EQ(GetDlgItem(window, c.to), GetFocus()) << c.from << " Alt+" << char(c.letter);
+    }
+    // The captions read as they always have, the letter marked and drawn underlined, not as an
+    // '&'.
+    const std::pair<ControlId, const wchar_t*> captions[] = {
+        {Label2, L"&Pouces / Millim\u00e8tres"}, {Label3, L"&Millim\u00e8tres / Pouces"}};
+    for (const auto& [label, text] : captions) {
+        wchar_t caption[64] = {};
+        GetDlgItemTextW(window, label, caption, 64);
+        EXPECT_STREQ(text, caption);
+        EXPECT_EQ(0, GetWindowLongPtrW(GetDlgItem(window, label), GWL_STYLE) & SS_NOPREFIX);
+    }
+}
+
+// The letters are underlined once Alt is pressed, or always where the user asks for it.
+TEST_F(MainfrmTest, access_keys_are_underlined_once_alt_is_pressed) {
+    // Wine 8 keeps no UI state: every window underlines its access keys always.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEACCEL), 0);
+    if ((SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) == 0) {
+        GTEST_SKIP() << "no UI state here (wine)";
+    }
+    BOOL before = FALSE;
+    SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &before, 0);
+    for (const BOOL cues : {FALSE, TRUE}) {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{cues}), 0);
+        Mainfrm* other = Mainfrm::Create(GetModuleHandleW(nullptr));
+        ASSERT_NE(nullptr, other);
+        const HWND shown = other->Window();
+        ShowWindow(shown, SW_SHOW);
+        const auto hidden = [&] {
+            return (SendMessageW(shown, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
+        };
+        EXPECT_EQ(!cues, hidden()) << "keyboard cues " << cues;
+        MSG alt{GetDlgItem(shown, Text1), WM_SYSKEYDOWN, VK_MENU, 1 | (1 << 29), 0, {}};
+        if (!IsDialogMessageW(shown, &alt)) {
+            DispatchMessageW(&alt);
+        }
+        EXPECT_FALSE(hidden()) << "Alt underlines them";
+        DestroyWindow(shown);
+    }
+    SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{before}), 0);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+}
+
+struct MenuCase {
+    const wchar_t* millimetres;
+    wchar_t letter;        // the access key typed into the inch result's menu
+    const wchar_t* copied; // nullptr: the clipboard is left as it was
+    std::vector<std::wstring> entries;
+};
+
+TEST_F(MainfrmTest, the_inch_result_menu_copies_by_its_access_keys) {
+    const std::vector<std::wstring> ofTen = {L"&Copier\tCtrl+C", L"&Tout s\u00e9lectionner\tCtrl+A",
+                                             L"Copier la &fraction au 1/64 la plus proche : 25/64",
+                                             L"Copier en &pieds et pouces"};
+    const std::vector<std::wstring> ofFeet = {
+        L"&Copier\tCtrl+C", L"&Tout s\u00e9lectionner\tCtrl+A",
+        L"Copier la &fraction au 1/64 la plus proche : 90 35/64",
+        L"Copier en &pieds et pouces : 7' 6 35/64\""};
+    const MenuCase cases[] = {
+        {L"2300", L'p', L"7' 6 35/64\"", ofFeet},
+        {L"2300", L'f', L"90 35/64", ofFeet},
+        {L"10", L'f', L"25/64", ofTen},
+        // Below a foot the feet's entry is greyed.
+        {L"10", L'p', nullptr, ofTen},
+    };
+    for (const MenuCase& c : cases) {
+        SetWindowTextW(text2, L"");
+        Type(text2, c.millimetres);
+        PutInClipboard(window, L"before");
+        SetFocus(text4);
+        MenuChooser chooser(c.letter);
+        Press(text4, VK_APPS, 0xC0000001, WM_KEYUP);
+        const MenuSeen seen = chooser.Seen();
+        ASSERT_TRUE(seen.opened) << c.millimetres;
+        EXPECT_EQ(c.entries, seen.entries) << c.millimetres;
+        ASSERT_EQ(4u, seen.enabled.size());
+        EXPECT_EQ(c.copied != nullptr,
+                  c.letter == L'p' ? bool(seen.enabled[3]) : bool(seen.enabled[2]))
+            << c.millimetres << " " << char(c.letter);
+        EXPECT_EQ(c.copied != nullptr ? c.copied : L"before", Clipboard(window))
+            << c.millimetres << " " << char(c.letter);
+    }
+}
+
+TEST_F(MainfrmTest, the_focus_comes_back_where_it_was) {
+    const HWND other = CreateWindowExW(0, WC_STATICW, L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                       0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, other);
+    for (const HWND entry : {text2, text1}) {
+        SetWindowTextW(entry, L"");
+        SetActiveWindow(window);
+        Type(entry, L"5");
+        SetActiveWindow(other);
+        EXPECT_NE(window, GetActiveWindow());
+        SetActiveWindow(window);
+        SendMessageW(GetFocus(), WM_CHAR, L'1', 1);
+        EXPECT_EQ(L"51", TextOf(entry));
+    }
+    DestroyWindow(other);
+}
+
+// Holds the clipboard open from a thread of its own for `ms`, as a clipboard manager does.
+class ClipboardHolder {
+public:
+    explicit ClipboardHolder(DWORD ms)
+        : m_opened(CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_thread([this, ms] {
+              const bool opened = OpenClipboard(nullptr);
+              SetEvent(m_opened);
+              Sleep(ms);
+              if (opened) {
+                  CloseClipboard();
+              }
+          }) {
+        WaitForSingleObject(m_opened, 5000);
+    }
+    ~ClipboardHolder() {
+        m_thread.join();
+        CloseHandle(m_opened);
+    }
+
+private:
+    HANDLE m_opened;
+    std::thread m_thread;
+};
+
+struct HeldClipboardCase {
+    DWORD heldMs;
+    const wchar_t* copied; // nullptr: nothing was copied
+};
+
+TEST_F(MainfrmTest, a_held_clipboard_is_asked_again_and_a_failed_copy_is_not_said) {
+    const HeldClipboardCase cases[] = {{50, L"1.375"}, {1500, nullptr}};
+    for (const HeldClipboardCase& c : cases) {
+        SetWindowTextW(text2, L"");
+        Type(text2, L"34.925");
+        EndPause();
+        announced.clear();
+        PutInClipboard(window, L"before");
+        {
+            const ClipboardHolder holder(c.heldMs);
+            Press(text2, VK_RETURN);
+        }
+        EXPECT_EQ(c.copied != nullptr ? c.copied : L"before", Clipboard(window)) << c.heldMs;
+        if (c.copied != nullptr) {
+            ASSERT_EQ(1u, announced.size()) << c.heldMs;
+            EXPECT_EQ(L"Copi\u00e9 : 1.375", announced[0].text);
+        } else {
+            EXPECT_TRUE(announced.empty()) << "nothing said of a copy that did not happen";
+        }
+    }
+}
+
+// A message font larger than Windows' own, as a user's choice of text size gives, for as long as
+// the object lives; the one before is put back after.
+class LargerMessageFont {
+public:
+    explicit LargerMessageFont(LONG height) {
+        m_before.cbSize = sizeof m_before;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof m_before, &m_before, 0);
+        NONCLIENTMETRICSW larger = m_before;
+        larger.lfMessageFont.lfHeight = height;
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof larger, &larger, 0);
+    }
+    ~LargerMessageFont() {
+        SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof m_before, &m_before, 0);
+    }
+
+private:
+    NONCLIENTMETRICSW m_before{};
+};
+
+const std::pair<ControlId, const wchar_t*> Captions[] = {
+    {Label1, L"Conversion "},
+    {Label2, L"Pouces / Millim\u00e8tres"},
+    {Label3, L"Millim\u00e8tres / Pouces"},
+    {Label4, L"\u00a9"},
+};
+constexpr ControlId Boxes[] = {Text1, Text2, Text3, Text4};
+
+// The layout at `dpi` for the texts measured here: the captions' in their fonts, a line of each
+// box's font.
+Layout LayoutAt(UINT dpi, const WindowFonts& fonts) {
+    std::array<SIZE, ControlCount> texts{};
+    for (const auto& [label, caption] : Captions) {
+        texts[IndexOf(label)] = MeasureText(fonts.Of(label), caption);
+    }
+    for (const ControlId box : Boxes) {
+        texts[IndexOf(box)] = {0, LineHeight(fonts.Of(box))};
+    }
+    return Arrange(dpi, texts);
+}
+
+// What a layout must give: every caption as wide and as high as its text in its font, every box
+// as high as a line of its font within its border, the two columns' captions apart, and no
+// control over another or beyond the client area.
+void CheckLayout(const Layout& layout, const WindowFonts& fonts, UINT dpi, const char* what) {
+    for (const auto& [label, caption] : Captions) {
+        const SIZE text = MeasureText(fonts.Of(label), caption);
+        const RECT& place = layout.Of(label);
+        EXPECT_GE(place.right - place.left, text.cx) << what << ": " << label;
+        EXPECT_GE(place.bottom - place.top, text.cy) << what << ": " << label;
+    }
+    EXPECT_LT(layout.Of(Label2).right, layout.Of(Label3).left) << what;
+    const int border = 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi);
+    for (const ControlId box : Boxes) {
+        const RECT& place = layout.Of(box);
+        EXPECT_GE(place.bottom - place.top, LineHeight(fonts.Of(box)) + border)
+            << what << ": " << box;
+    }
+    for (std::size_t i = 0; i < ControlCount; ++i) {
+        const RECT& place = layout.places[i];
+        EXPECT_GE(place.left, 0) << what << ": " << Controls[i];
+        EXPECT_GE(place.top, 0) << what << ": " << Controls[i];
+        EXPECT_LE(place.right, layout.client.cx) << what << ": " << Controls[i];
+        EXPECT_LE(place.bottom, layout.client.cy) << what << ": " << Controls[i];
+        for (std::size_t j = i + 1; j < ControlCount; ++j) {
+            RECT common{};
+            EXPECT_FALSE(IntersectRect(&common, &place, &layout.places[j]))
+                << what << ": " << Controls[i] << " over " << Controls[j];
+        }
+    }
+}
+
+TEST(layout_test, every_control_fits_its_font_and_none_overlaps) {
+    for (const UINT dpi : {96u, 120u, 144u, 168u, 192u}) {
+        const WindowFonts fonts(dpi);
+        CheckLayout(LayoutAt(dpi, fonts), fonts, dpi, (std::to_string(dpi) + " dpi").c_str());
+    }
+    // Segoe UI 9 pt's line and more, in the one entry that takes the message font.
+    for (const LONG height : {-12L, -16L, -24L}) {
+        const LargerMessageFont larger(height);
+        for (const UINT dpi : {96u, 144u}) {
+            const WindowFonts fonts(dpi);
+            const std::string what =
+                std::to_string(dpi) + " dpi, message font of " + std::to_string(-height) + " px";
+            CheckLayout(LayoutAt(dpi, fonts), fonts, dpi, what.c_str());
+        }
+    }
+}
+
+// The real window's controls, where they lie and with the fonts they draw with.
+Layout ShownLayout(HWND window) {
+    Layout layout;
+    for (const ControlId id : Controls) {
+        RECT place{};
+        GetWindowRect(GetDlgItem(window, id), &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        layout.places[IndexOf(id)] = place;
+    }
+    RECT client{};
+    GetClientRect(window, &client);
+    layout.client = {client.right, client.bottom};
+    return layout;
+}
+
+TEST_F(MainfrmTest, a_change_of_the_message_font_lays_the_window_out_again) {
+    const int before = ShownLayout(window).client.cy;
+    {
+        const LargerMessageFont larger(-24);
+        SendMessageW(window, WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+        const WindowFonts fonts(96);
+        const Layout shown = ShownLayout(window);
+        CheckLayout(shown, fonts, 96, "a larger message font");
+        EXPECT_GE(shown.Of(Text1).bottom - shown.Of(Text1).top,
+                  LineHeight(reinterpret_cast<HFONT>(SendMessageW(text1, WM_GETFONT, 0, 0))) +
+                      2 * GetSystemMetricsForDpi(SM_CYEDGE, 96));
+        EXPECT_GT(shown.client.cy, before) << "the window grows with its entry";
+    }
+    SendMessageW(window, WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_EQ(before, ShownLayout(window).client.cy) << "and shrinks back";
+    const WindowFonts fonts(96);
+    CheckLayout(ShownLayout(window), fonts, 96, "the message font back");
 }
 
 TEST_F(MainfrmTest, screen_readers_find_each_control_by_its_name) {
@@ -504,7 +896,9 @@ TEST_F(MainfrmTest, screen_readers_find_each_control_by_its_name) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    FindWindows1607Functions();
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const int failed = RUN_ALL_TESTS();

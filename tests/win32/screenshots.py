@@ -1,6 +1,8 @@
 """The real Windows program at 96, 144 and 192 dpi (wine's LogPixels): its client area scales
-with the DPI, and a screenshot of each, with both columns filled in and the inch result's
-tooltip shown, is left in the output folder to be looked at.
+with the DPI (and grows where its fonts need it), and two screenshots of each are left in the
+output folder to be looked at: as the window is first drawn, before any key is typed (a frame
+that a caption covers shows only then), and with both columns filled in and the inch result's
+tooltip shown.
 
     screenshots.py PREFIX PROGRAM OUTPUT_FOLDER
 """
@@ -34,22 +36,25 @@ def main():
             window = desktop.find_window(TITLE)
             desktop.run("xdotool", "windowactivate", "--sync", window, check=False)
             time.sleep(0.3)
+            left, top, width, height = geometry(desktop, window)
+            crop = f"{2 * width + 100}x{3 * height}+{left - 10}+{top - 30}"
+            start = os.path.join(output, f"convertisseur-{dpi}dpi-start.png")
+            desktop.run("import", "-window", "root", "-crop", crop, start)
             desktop.run("xdotool", "type", "--delay", "30", "1.3/8")
             desktop.run("xdotool", "key", "Tab")
             desktop.run("xdotool", "type", "--delay", "30", "10")
-            left, top, width, height = geometry(desktop, window)
             expected = tuple(round(side * dpi / 96) for side in CLIENT)
             # The hint of the inch result, under the mouse.
             desktop.run("xdotool", "mousemove", str(left + width * 3 // 4),
                         str(top + height * 85 // 100))
             time.sleep(1.5)
             path = os.path.join(output, f"convertisseur-{dpi}dpi.png")
-            desktop.run("import", "-window", "root", "-crop",
-                        f"{2 * width + 100}x{3 * height}+{left - 10}+{top - 30}", path)
-            ok = abs(width - expected[0]) <= 1 and abs(height - expected[1]) <= 1
+            desktop.run("import", "-window", "root", "-crop", crop, path)
+            # As wide as scaled; as high, or higher where a font's line needs it.
+            ok = abs(width - expected[0]) <= 1 and height >= expected[1] - 1
             print(("ok   " if ok else "FAIL ") +
-                  f"{dpi} dpi: client area {width}x{height}, expected {expected[0]}x{expected[1]};"
-                  f" {path}")
+                  f"{dpi} dpi: client area {width}x{height}, expected {expected[0]}x"
+                  f"{expected[1]} or higher; {start}, {path}")
             failures += not ok
             process.terminate()
             process.wait()

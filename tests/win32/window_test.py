@@ -98,6 +98,21 @@ def run(desktop, program):
     test.check("after the error box the whole entry is selected", "76.2",
                test.clipboard_becomes("76.2"))
 
+    # The keyboard alone: Alt+M to the millimetre entry, Tab twice to the inch result, its menu
+    # on Shift+F10 and its feet-and-inches entry by its letter; then Alt+P to the inch entry.
+    test.keys("alt+m")
+    test.type("2300")
+    test.keys("Tab", "Tab", "shift+F10")
+    time.sleep(0.5)
+    test.keys("p")
+    test.check("the keyboard reaches the inch result's menu and its letters", "7' 6 35/64\"",
+               test.clipboard_becomes("7' 6 35/64\""))
+    test.keys("alt+p")
+    test.type("4")
+    test.keys("Return")
+    test.check("Alt+P goes to the inch entry, all of it selected", "101.6",
+               test.clipboard_becomes("101.6"))
+
     test.check("the window does not start always on top", False, test.always_on_top())
     test.toggle_always_on_top()
     test.check("the system menu puts it always on top", True, test.always_on_top())

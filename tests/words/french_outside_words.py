@@ -22,9 +22,10 @@ JSON = {".json", ".webmanifest"}
 # Words that every French sentence is made of, beside those of words/'s own texts.
 LITTLE_WORDS = {"le", "la", "les", "de", "des", "du", "et", "ou", "au", "aux", "un", "une", "est",
                 "pour", "avec", "sur", "dans", "pas", "moins", "entrée", "touche", "copie"}
-# Words of words/'s texts that are also the program's names or English: ids, file and cache
-# names and media types say them too.
-NAMES = {"convertisseur", "conversion", "mm", "in", "po", "xx", "yy", "zz", "javascript"}
+# Words of words/'s texts that are also the program's names, a system's or English: ids, file
+# and cache names and media types say them too.
+NAMES = {"convertisseur", "conversion", "mm", "in", "po", "xx", "yy", "zz", "javascript",
+         "windows"}
 
 STRING = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|`(?:\\.|[^`\\])*`', re.S)
 C_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
