@@ -1164,9 +1164,9 @@ private slots:
                 texts << action->text().section(QLatin1Char('\t'), 0, 0);
             }
         }
-        QCOMPARE(texts, (QStringList{"&Copier", "&Tout sélectionner",
-                                     "Copier la &fraction au 1/64 la plus proche : 90 35/64",
-                                     "Copier en &pieds et pouces : 7' 6 35/64\""}));
+        QCOMPARE(texts, typeset(QStringList{"&Copier", "&Tout sélectionner",
+                                            "Copier la &fraction au 1/64 la plus proche~: 90~35/64",
+                                            "Copier en &pieds et pouces~: 7' 6~35/64\""}));
         QTest::keyClick(menu, Qt::Key_P);
         QCOMPARE(QApplication::clipboard()->text(), "7' 6 35/64\"");
         if (menu != nullptr && menu->isVisible()) {
