@@ -1116,8 +1116,8 @@ std::optional<Value> Reader::ExpressionAt() {
     return value;
 }
 
-// term -> factor (("*" | "÷" | "/" after a parenthesis or a divisor) factor)*
-// Elsewhere a slash is a fraction's; a divisor is a plain number.
+// term -> factor (("*" | "÷" | "/" after a parenthesis or a slash's divisor) factor)*
+// Elsewhere a slash is a fraction's; a divisor has no unit mark.
 std::optional<Value> Reader::TermAt() {
     bool parenthesized = false;
     auto value = FactorAt(parenthesized, false);
@@ -1131,9 +1131,13 @@ std::optional<Value> Reader::TermAt() {
         const std::size_t start = m_at;
         SkipBlank();
         TokenKind operation = TokenKind::Star;
+        bool bySlash = false;
         if (TakeIf(TokenKind::Star)) {
-        } else if (TakeIf(TokenKind::Divide) || (slashDivides && TakeIf(TokenKind::Slash))) {
+        } else if (TakeIf(TokenKind::Divide)) {
             operation = TokenKind::Divide;
+        } else if (slashDivides && TakeIf(TokenKind::Slash)) {
+            operation = TokenKind::Divide;
+            bySlash = true;
         } else {
             m_at = start;
             break;
@@ -1142,9 +1146,10 @@ std::optional<Value> Reader::TermAt() {
         if (AtEnd()) {
             return Fail<Value>(Failure::BeingTyped);
         }
+        // After a slash that divides, the divisor is a number without a fraction of its own, so
+        // that a further slash divides again: "(a + b) / 2 / 2".
         bool rightParenthesized = false;
-        const bool divisor = operation == TokenKind::Divide;
-        auto right = FactorAt(rightParenthesized, divisor);
+        auto right = FactorAt(rightParenthesized, bySlash);
         if (!right) {
             return std::nullopt;
         }
@@ -1154,7 +1159,7 @@ std::optional<Value> Reader::TermAt() {
         if (!value) {
             return std::nullopt;
         }
-        slashDivides = rightParenthesized || divisor;
+        slashDivides = rightParenthesized || bySlash;
     }
     m_singleTerm = single;
     m_termShape = shape;
@@ -1350,7 +1355,16 @@ bool PlainNumber(std::string_view text, Reading& reading) {
 
 } // namespace
 
+namespace {
+thread_local std::uint64_t entriesRead = 0;
+} // namespace
+
+std::uint64_t EntriesRead() {
+    return entriesRead;
+}
+
 Reading ReadEntry(std::string_view entry, Column column, ReadingBuffers& buffers) {
+    ++entriesRead;
     Reading reading;
     if (PlainNumber(entry, reading)) {
         return reading;

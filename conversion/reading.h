@@ -6,6 +6,7 @@
 #include "length.h"
 #include "units.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,5 +79,8 @@ struct ReadingBuffers {
 
 /// The reading of an entry of `column`, UTF-8.
 Reading ReadEntry(std::string_view entry, Column column, ReadingBuffers& buffers);
+
+/// How many entries this thread has read: every output of a keystroke comes from one reading.
+std::uint64_t EntriesRead();
 
 } // namespace conversion

@@ -302,6 +302,88 @@ def long_mm_entries(rng, repeats):
             yield sign + text, -mm if sign else mm
 
 
+def expression_term(rng, column):
+    """One term of an expression as people type them, in the column's unit unless marked: text,
+    value in the column's unit, and its kind ("whole", "fraction" for a bare fraction, "other")."""
+    kind = rng.random()
+    if kind < 0.3:
+        n = rng.randint(0, 9999)
+        return str(n), Fraction(n), "whole"
+    if kind < 0.6 or column == "m":
+        integer, fraction_digits = str(rng.randint(0, 999)), digits(rng, rng.randint(1, 4))
+        text = integer + rng.choice([".", ","]) + fraction_digits
+        value = Fraction(int(integer + fraction_digits), 10 ** len(fraction_digits))
+        if column == "m" and rng.random() < 0.2:
+            return text + " cm", value * 10, "other"
+        return text, value, "other"
+    numerator, denominator = rng.randint(1, 63), rng.choice([2, 4, 8, 16, 32, 64, 3, 10])
+    if rng.random() < 0.5:
+        return f"{numerator}/{denominator}", Fraction(numerator, denominator), "fraction"
+    whole = rng.randint(1, 99)
+    if rng.random() < 0.2:
+        return (f"{whole}' {numerator}/{denominator}\"", 12 * whole + Fraction(numerator,
+                denominator), "other")
+    return f"{whole} {numerator}/{denominator}", whole + Fraction(numerator, denominator), "other"
+
+
+def expression(rng, column):
+    """A sum, difference, product or quotient of two to five terms, some in parentheses, with its
+    value worked out by the usual precedence. The forms the reader reads otherwise are left out:
+    a whole number then "+" and a bare fraction is a mixed number, a spaced minus between them a
+    guess it refuses; a slash divides only after a parenthesis, so "÷" divides here."""
+    count = rng.randint(2, 5)
+    terms = [expression_term(rng, column) for _ in range(count)]
+    operations = [rng.choice(["+", "-", "*", "÷"]) for _ in range(count - 1)]
+    for at, operation in enumerate(operations):
+        right_kind = terms[at + 1][2]
+        left_kind = terms[at][2]
+        if operation in ("+", "-") and left_kind == "whole" and right_kind == "fraction":
+            terms[at + 1] = ("12.5", Fraction(25, 2), "other")
+        # A divisor, and a factor beside another, without a unit mark: their products are no
+        # lengths.
+        marked = any(mark in terms[at + 1][0] for mark in ("'", '"', "cm"))
+        if operation in ("*", "÷") and (marked or terms[at + 1][1] == 0):
+            terms[at + 1] = ("7", Fraction(7), "whole")
+    # Parentheses around one sum of two neighbours, at times.
+    group = rng.randrange(count - 1) if rng.random() < 0.4 else None
+    texts = [t[0] for t in terms]
+    values = [t[1] for t in terms]
+    ops = list(operations)
+    if group is not None and ops[group] in ("+", "-"):
+        inner = values[group] + values[group + 1] if ops[group] == "+" else \
+            values[group] - values[group + 1]
+        texts[group:group + 2] = [f"({texts[group]} {ops[group]} {texts[group + 1]})"]
+        values[group:group + 2] = [inner]
+        del ops[group]
+    # A marked divisor or second factor makes no length, and a bare number, a spaced minus and a
+    # marked length is a range as people write it: none of these is drawn.
+    def is_marked(text):
+        return any(mark in text for mark in ("'", '"', "cm"))
+    for operation, text in zip(ops, texts[1:]):
+        if operation in ("*", "÷") and is_marked(text):
+            return None
+    if ops == ["-"] and not is_marked(texts[0]) and is_marked(texts[1]):
+        return None
+    # Products and quotients first, then sums and differences, left to right.
+    sums_texts, sums_values, sums_ops = [texts[0]], [values[0]], []
+    for operation, text, value in zip(ops, texts[1:], values[1:]):
+        if operation in ("*", "÷"):
+            if operation == "÷" and value == 0:
+                return None
+            sums_values[-1] = sums_values[-1] * value if operation == "*" else \
+                sums_values[-1] / value
+            sums_texts[-1] += f" {'*' if operation == '*' else '÷'} {text}"
+        else:
+            sums_ops.append(operation)
+            sums_texts.append(text)
+            sums_values.append(value)
+    total = sums_values[0]
+    for operation, value in zip(sums_ops, sums_values[1:]):
+        total = total + value if operation == "+" else total - value
+    text = sums_texts[0] + "".join(f" {o} {t}" for o, t in zip(sums_ops, sums_texts[1:]))
+    return text, total
+
+
 def main():
     program = sys.argv[1]
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
@@ -324,6 +406,16 @@ def main():
         inch_case(entry, inches, long_number)
     for entry, mm in long_mm_entries(rng, 40):
         cases.append(("m", entry, inch_result(mm / MM_PER_INCH)))
+    for _ in range(count // 4):
+        for column in ("i", "m"):
+            made = expression(rng, column)
+            if made is None:
+                continue
+            text, value = made
+            if column == "i":
+                cases.append(("i", text, shown(value * MM_PER_INCH)))
+            else:
+                cases.append(("m", text, inch_result(value / MM_PER_INCH)))
     lines = "".join(f"{column}\t{entry}\n" for column, entry, _ in cases)
     output = subprocess.run([program], input=lines, capture_output=True, text=True,
                             check=True).stdout.split("\n")

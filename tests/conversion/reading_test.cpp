@@ -474,3 +474,19 @@ TEST(reading_test, expressions_of_lengths) {
         Check(r);
     }
 }
+
+// Parentheses nest 32 deep at most, and a paste of a megabyte of them is read at once, without a
+// recursion as deep as the paste.
+TEST(reading_test, parentheses_nest_32_deep) {
+    const std::string deep32 = std::string(32, '(') + "1" + std::string(32, ')');
+    EXPECT_EQ("25.4", Shown(In, deep32));
+    const std::string deep33 = std::string(33, '(') + "1" + std::string(33, ')');
+    EXPECT_EQ("", Shown(In, deep33));
+    EXPECT_EQ("nombre illisible", ReasonKey(In, deep33));
+    const std::string paste(1 << 20, '(');
+    for (const Column column : {In, Mm}) {
+        EXPECT_EQ("", Shown(column, paste));
+        EXPECT_EQ("sans chiffre", ReasonKey(column, paste));
+        EXPECT_EQ("nombre illisible", ReasonKey(column, paste + "1"));
+    }
+}

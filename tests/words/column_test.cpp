@@ -329,3 +329,15 @@ TEST(column_test, millimetre_copy_is_a_plain_number) {
 }
 
 } // namespace
+
+// Everything a keystroke shows, speaks and copies comes from one reading of its entry.
+TEST(column_test, one_reading_a_keystroke) {
+    for (const std::string_view entry : {"450", "2 m 40", "5' 6 1/2\"", "(1 + 2) / 2", "6-8 mm", ""}) {
+        std::uint64_t before = conversion::EntriesRead();
+        ReadInchEntry(entry);
+        EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
+        before = conversion::EntriesRead();
+        ReadMmEntry(entry);
+        EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
+    }
+}
