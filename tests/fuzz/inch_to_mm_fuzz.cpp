@@ -18,9 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view entry{reinterpret_cast<const char*>(data), size};
     const auto outcome = conversion::InchToMm(entry);
     if (std::holds_alternative<conversion::FormatError>(outcome)) {
-        fuzz::Require(entry.find('/') != std::string_view::npos ||
-                          entry.find("\u2044") != std::string_view::npos ||
-                          entry.find("\u2215") != std::string_view::npos,
+        // The invisible characters of copies are dropped wherever they stand, even inside a
+        // slash written as a character of its own.
+        std::string visible{entry};
+        for (const std::string_view invisible : {"\u200B", "\u200C", "\u200D", "\u2060", "\uFEFF",
+                                                 "\u00AD", "\u200E", "\u200F", "\u061C"}) {
+            for (std::size_t at = visible.find(invisible); at != std::string::npos;
+                 at = visible.find(invisible)) {
+                visible.erase(at, invisible.size());
+            }
+        }
+        fuzz::Require(visible.find('/') != std::string::npos ||
+                          visible.find("\u2044") != std::string::npos ||
+                          visible.find("\u2215") != std::string::npos,
                       "only an entry with a slash is rejected", entry);
         return 0;
     }

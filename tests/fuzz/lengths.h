@@ -47,28 +47,11 @@ inline std::optional<double> ReadLength(std::string_view text) {
     return negative ? -value : value;
 }
 
-/// Whether an entry plainly does not begin with a length: past spaces and tabs and one sign, its
-/// first byte is ASCII and neither a digit nor a point or comma before a digit (nor "~", a leading
-/// sign that is skipped). Bytes beyond ASCII are left to the engine's reading of characters.
+/// Whether an entry plainly holds no length: no digit at all, and no byte beyond ASCII, where a
+/// fraction character may stand.
 inline bool PlainlyNoLength(std::string_view entry) {
-    std::size_t at = entry.find_first_not_of(" \t");
-    if (at == std::string_view::npos) {
-        return true;
-    }
-    if (entry[at] == '~') {
-        return false;
-    }
-    if (entry[at] == '-' || entry[at] == '+') {
-        ++at;
-    }
-    if (at < entry.size() && (entry[at] == '.' || entry[at] == ',')) {
-        ++at;
-    }
-    if (at == entry.size()) {
-        return true;
-    }
-    const auto c = static_cast<unsigned char>(entry[at]);
-    return c < 0x80 && !IsDigit(static_cast<char>(c));
+    return std::ranges::none_of(
+        entry, [](char c) { return IsDigit(c) || static_cast<unsigned char>(c) >= 0x80; });
 }
 
 /// Whether a normalised entry begins with a length: past spaces and tabs and one sign, a digit or

@@ -57,7 +57,7 @@ constexpr bool IsPatternNumber(std::string_view text) {
            AllDigits(decimals);
 }
 
-/// A fraction result taken apart: -W.n/d, W.n/d, -.n/d or n/d.
+/// A fraction result taken apart: -W.n/d, W.n/d, -n/d or n/d.
 struct Fraction {
     bool negative = false;
     std::uint64_t whole = 0;
@@ -94,8 +94,8 @@ constexpr std::optional<std::uint64_t> TermOf(std::string_view digits) {
 } // namespace detail
 
 /// The fraction that `text` writes, when it has the shape of one: whole inches in plain digits, as
-/// an entry has them, without a leading zero and never "0" (absent, or "-." when negative,
-/// without whole inches),
+/// an entry has them, without a leading zero and never "0" (absent without whole inches, the
+/// sign alone before a negative fraction),
 /// then n/d with d a power of two from 2 to 64 and n odd and below d, that is in lowest terms.
 constexpr std::optional<Fraction> ReadFraction(std::string_view text) {
     Fraction fraction;
@@ -111,8 +111,8 @@ constexpr std::optional<Fraction> ReadFraction(std::string_view text) {
     const std::size_t point = numerator.find('.');
     if (point != std::string_view::npos) {
         const std::string_view whole = numerator.substr(0, point);
-        if (whole.empty() ? !fraction.negative : whole[0] == '0' || !AllDigits(whole)) {
-            return std::nullopt; // a positive fraction below one inch is written n/d
+        if (whole.empty() || whole[0] == '0' || !AllDigits(whole)) {
+            return std::nullopt; // a fraction below one inch is written n/d, or -n/d
         }
         const auto value = detail::ValueOf(whole);
         if (!value) {
@@ -120,8 +120,6 @@ constexpr std::optional<Fraction> ReadFraction(std::string_view text) {
         }
         fraction.whole = *value;
         numerator.remove_prefix(point + 1);
-    } else if (fraction.negative) {
-        return std::nullopt; // a negative fraction below one inch is written -.n/d
     }
     const auto n = detail::TermOf(numerator);
     const auto d = detail::TermOf(text.substr(slash + 1));
@@ -147,9 +145,9 @@ static_assert(IsPatternNumber("0") && IsPatternNumber("-0.5") && IsPatternNumber
 static_assert(!IsPatternNumber("-0") && !IsPatternNumber("1016") && !IsPatternNumber("01") &&
               !IsPatternNumber("1 01") && !IsPatternNumber("1.50") && !IsPatternNumber(".5") &&
               !IsPatternNumber("1.") && !IsPatternNumber("0.0000001") && !IsPatternNumber(""));
-static_assert(ReadFraction("3/8") && ReadFraction("-.3/8") && ReadFraction("1000.63/64") &&
+static_assert(ReadFraction("3/8") && ReadFraction("-3/8") && ReadFraction("1000.63/64") &&
               ReadFraction("-12.1/2"));
-static_assert(!ReadFraction(".3/8") && !ReadFraction("-3/8") && !ReadFraction("0.3/8") &&
+static_assert(!ReadFraction(".3/8") && !ReadFraction("-.3/8") && !ReadFraction("0.3/8") &&
               !ReadFraction("1 000.3/8") && !ReadFraction("6/8") && !ReadFraction("3/128") &&
               !ReadFraction("9/8") && !ReadFraction("1/1") && !ReadFraction("1.3/8 "));
 
