@@ -777,6 +777,14 @@ std::optional<Length> Reader::LengthAt(bool decimalOnly) {
         return true;
     };
     bool more = false;
+    // A further part, with the first one before it the first time.
+    auto addFurther = [&](const Quantity& quantity, const Unit* unit) {
+        if (!more && !add(first->quantity, first->unit)) {
+            return false;
+        }
+        more = true;
+        return add(quantity, unit);
+    };
     while (previous != nullptr) {
         const std::size_t start = m_at;
         // The joint: blanks, a comma, "et" or "and", and after feet a dash.
@@ -813,19 +821,15 @@ std::optional<Length> Reader::LengthAt(bool decimalOnly) {
             m_at = after;
             m_foreign = foreign;
             if (unmarked && m_failure == Failure::None) {
-                if (!more && !add(first->quantity, first->unit)) {
-                    return std::nullopt;
-                }
                 Quantity centimetres;
                 ExactNumber digitsRead;
                 digitsRead.integer = digits.text;
                 digitsRead.point = static_cast<std::int64_t>(digits.text.size());
                 centimetres.decimal = digitsRead;
-                if (!add(centimetres,
-                         &*std::ranges::find(Units, std::string_view{"cm"}, &Unit::symbol))) {
+                if (!addFurther(centimetres, &*std::ranges::find(Units, std::string_view{"cm"},
+                                                                 &Unit::symbol))) {
                     return std::nullopt;
                 }
-                more = true;
                 previous = nullptr;
                 m_plain = false;
                 m_shape = Shape{true};
@@ -852,13 +856,9 @@ std::optional<Length> Reader::LengthAt(bool decimalOnly) {
         } else if (unit == nullptr && IsInch(previous) && part->quantity.bareFraction) {
             // "5 pouces 1/4": the fraction belongs to the inches.
             unit = previous;
-            if (!more && !add(first->quantity, first->unit)) {
+            if (!addFurther(part->quantity, unit)) {
                 return std::nullopt;
             }
-            if (!add(part->quantity, unit)) {
-                return std::nullopt;
-            }
-            more = true;
             previous = nullptr;
             m_shape = Shape{true};
             break;
@@ -866,13 +866,9 @@ std::optional<Length> Reader::LengthAt(bool decimalOnly) {
         if (unit == nullptr || unit->column != previous->column || !Larger(*previous, *unit)) {
             return Fail<Length>(Failure::SeveralLengths);
         }
-        if (!more && !add(first->quantity, first->unit)) {
+        if (!addFurther(part->quantity, unit)) {
             return std::nullopt;
         }
-        if (!add(part->quantity, unit)) {
-            return std::nullopt;
-        }
-        more = true;
         previous = unit;
         m_shape = Shape{true};
         // A fraction after the inch mark of the last part belongs to its inches too.
@@ -901,7 +897,7 @@ std::optional<Length> Reader::LengthAt(bool decimalOnly) {
             SkipBlank();
             if (Is(TokenKind::Digits) || Is(TokenKind::Fraction)) {
                 if (const auto fraction = Fraction(Ratio::OfWhole(0), false)) {
-                    if (!add(first->quantity, first->unit) || !add(*fraction, first->unit)) {
+                    if (!addFurther(*fraction, first->unit)) {
                         return std::nullopt;
                     }
                     m_plain = false;
