@@ -1012,6 +1012,12 @@ Failure Reader::After() {
 // "+ 0,1" is a sum.
 bool Reader::ToleranceEnds() {
     const std::size_t start = m_at;
+    SkipBlank();
+    const bool sign = Is(TokenKind::Plus) || Is(TokenKind::PlusMinus);
+    m_at = start;
+    if (!sign) {
+        return false;
+    }
     const Failure failure = m_failure;
     const Shape shape = m_shape;
     const bool foreign = m_foreign;
@@ -1255,8 +1261,8 @@ void Reader::Entry(Reading& reading) {
         reading.failure = Failure::SeveralLengths;
         return;
     }
-    reading.tolerance = ToleranceAt();
-    if (reading.tolerance) {
+    if (ToleranceEnds()) {
+        reading.tolerance = ToleranceAt();
         m_plain = false;
     }
     const std::size_t end = m_at;
