@@ -521,6 +521,9 @@ void Mainfrm::ShowHint(HWND box, Hint& kept, const std::string& hint,
         kept.placeholder = std::move(grey);
         SendMessageW(box, EM_SETCUEBANNER, TRUE,
                      reinterpret_cast<LPARAM>(kept.placeholder.c_str()));
+        // Wine's edit does not redraw for a new grey text, and the box's own text may not have
+        // changed (empty while being typed, empty for a reason).
+        InvalidateRect(box, nullptr, TRUE);
     }
 }
 

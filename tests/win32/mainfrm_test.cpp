@@ -581,6 +581,17 @@ TEST_F(MainfrmTest, a_result_box_says_how_its_entry_was_read_or_why_nothing) {
     EXPECT_EQ(L"", DescriptionOf(text3));
 }
 
+// The grey text is drawn when it comes, though the box was empty already: while a unit was being
+// typed, then for its reason.
+TEST_F(MainfrmTest, the_grey_placeholder_is_drawn_when_it_comes) {
+    Type(text2, L"2 p");
+    UpdateWindow(text4);
+    ASSERT_EQ(L"", CueBannerOf(text4));
+    Type(text2, L"t");
+    EXPECT_EQ(L"Aucun r\u00e9sultat", CueBannerOf(text4));
+    EXPECT_TRUE(GetUpdateRect(text4, nullptr, FALSE)) << "the box is to be drawn again";
+}
+
 TEST_F(MainfrmTest, a_reason_is_announced_once_typing_pauses) {
     Type(text1, L"2 pt");
     EXPECT_TRUE(announced.empty());
