@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -104,24 +105,36 @@ void copyText(const std::string& text) {
     }
 }
 
-// A result box's menu entry that copies a text of its column's; disabled until it has one. Its
-// text is marked with its access key (Qt's mnemonic).
-QAction* addCopyAction(QLineEdit* box, words::AccessKey key) {
+// A result box's menu entry that copies a text of its column's, then says what it copied, as
+// Enter does; disabled until it has one. Its text is marked with its access key (Qt's mnemonic).
+// Its data holds what it copies and what is then said.
+QAction* addCopyAction(QLineEdit* box, words::AccessKey key, Announcer* announcer) {
     auto* action = new QAction(fromUtf8(words::MarkAccessKey(key)), box);
     action->setEnabled(false);
     box->addAction(action);
-    QObject::connect(action, &QAction::triggered, box,
-                     [action] { QApplication::clipboard()->setText(action->data().toString()); });
+    QObject::connect(action, &QAction::triggered, box, [action, announcer] {
+        const QStringList copy = action->data().toStringList();
+        QApplication::clipboard()->setText(copy.value(0));
+        announcer->announceCopy(copy.value(1));
+    });
     return action;
 }
 
-// What such an entry copies, and its text, which begins with its fixed words.
-void offerCopy(QAction* action, const std::string& copied, const std::string& text,
-               words::AccessKey key) {
-    const QString data = fromUtf8(copied);
-    action->setData(data);
-    action->setEnabled(!data.isEmpty());
+// What such an entry copies, what is said once it has, and its text, which begins with its fixed
+// words.
+void offerCopy(QAction* action, const std::string& copied, const std::string& spoken,
+               const std::string& text, words::AccessKey key) {
+    action->setData(QStringList{fromUtf8(copied), fromUtf8(spoken)});
+    action->setEnabled(!copied.empty());
     action->setText(fromUtf8(words::MarkAccessKey(text, key)));
+}
+
+// The copy of the value that the entry was read as, in its result's menu only where the entry
+// has a reading line.
+template <typename Column> void offerReadValue(QAction* action, const Column& column) {
+    offerCopy(action, column.readValue, column.readValueSpoken, column.readValueMenu,
+              words::CopyReadValueKey);
+    action->setVisible(!column.readValue.empty());
 }
 
 std::string_view view(const QByteArray& bytes) {
@@ -156,8 +169,12 @@ Mainfrm::Mainfrm(QWidget* parent) : QWidget(parent) {
     m_label2->setBuddy(m_text1);
     m_label3->setBuddy(m_text2);
     m_announcer = new Announcer(this);
-    m_copySixtyFourth = addCopyAction(m_text4, words::CopySixtyFourthKey);
-    m_copyFeetAndInches = addCopyAction(m_text4, words::CopyFeetAndInchesKey);
+    m_copyReadValue3 = addCopyAction(m_text3, words::CopyReadValueKey, m_announcer);
+    m_copySixtyFourth = addCopyAction(m_text4, words::CopySixtyFourthKey, m_announcer);
+    m_copyFeetAndInches = addCopyAction(m_text4, words::CopyFeetAndInchesKey, m_announcer);
+    m_copyReadValue4 = addCopyAction(m_text4, words::CopyReadValueKey, m_announcer);
+    m_copyReadValue3->setVisible(false);
+    m_copyReadValue4->setVisible(false);
 
     m_label1->setFont(arial(TitlePointSize));
     m_label1->setAlignment(Qt::AlignCenter);
@@ -227,6 +244,7 @@ void Mainfrm::Text1_Change(const QString& text) {
     }
     showResult(m_text3, fromUtf8(column.result));
     showHint(m_text3, column.hint, column.description, column.placeholder);
+    offerReadValue(m_copyReadValue3, column);
     m_announcer->announce(fromUtf8(column.spoken));
 }
 
@@ -235,10 +253,11 @@ void Mainfrm::Text2_Change(const QString& text) {
     const words::MmColumn column = words::ReadMmEntry(view(entry));
     showResult(m_text4, fromUtf8(column.result));
     showHint(m_text4, column.hint, column.description, column.placeholder);
-    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthMenu,
-              words::CopySixtyFourthKey);
-    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesMenu,
-              words::CopyFeetAndInchesKey);
+    offerCopy(m_copySixtyFourth, column.sixtyFourth, column.sixtyFourthSpoken,
+              column.sixtyFourthMenu, words::CopySixtyFourthKey);
+    offerCopy(m_copyFeetAndInches, column.feetAndInches, column.feetAndInchesSpoken,
+              column.feetAndInchesMenu, words::CopyFeetAndInchesKey);
+    offerReadValue(m_copyReadValue4, column);
     m_announcer->announce(fromUtf8(column.spoken));
 }
 

@@ -53,4 +53,6 @@ private:
     Announcer* m_announcer = nullptr;
     QAction* m_copySixtyFourth = nullptr;
     QAction* m_copyFeetAndInches = nullptr;
+    QAction* m_copyReadValue3 = nullptr; // each result's copy of the value its entry was read as
+    QAction* m_copyReadValue4 = nullptr;
 };

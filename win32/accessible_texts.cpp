@@ -6,6 +6,8 @@
 
 namespace {
 
+AccessibleTexts::Watch watching = nullptr;
+
 void Set(IAccPropServices* services, HWND control, const MSAAPROPID& property,
          std::wstring_view text) {
     if (services == nullptr) {
@@ -37,7 +39,14 @@ void AccessibleTexts::SetName(HWND control, std::wstring_view name) {
     Set(m_services, control, PROPID_ACC_NAME, name);
 }
 
+void AccessibleTexts::WatchDescriptions(Watch watch) {
+    watching = watch;
+}
+
 void AccessibleTexts::SetDescription(HWND control, std::wstring_view description) {
+    if (watching != nullptr) {
+        watching(control, description);
+    }
     Set(m_services, control, PROPID_ACC_DESCRIPTION, description);
 }
 

@@ -14,6 +14,12 @@ class AccessibleTexts {
 public:
     /// Joins COM's single-threaded apartment on the calling thread, the window's, until the
     /// object ends.
+    /// What is told of each description handed to SetDescription, before Dynamic Annotation
+    /// keeps it: a test reads there what wine's Dynamic Annotation, which keeps nothing, would
+    /// hold. nullptr tells nothing.
+    using Watch = void (*)(HWND control, std::wstring_view description);
+    static void WatchDescriptions(Watch watch);
+
     AccessibleTexts();
     ~AccessibleTexts();
     AccessibleTexts(const AccessibleTexts&) = delete;

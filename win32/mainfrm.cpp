@@ -20,7 +20,7 @@ constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD ExStyle = 0;
 
 // The result boxes' menu commands.
-enum : UINT { MenuCopy = 1, MenuSelectAll, MenuSixtyFourth, MenuFeetAndInches };
+enum : UINT { MenuCopy = 1, MenuSelectAll, MenuSixtyFourth, MenuFeetAndInches, MenuReadValue };
 
 // Sent to the window by a box that assistive technology asks for its accessible object.
 constexpr UINT AccessibleAsked = WM_APP + 1;
@@ -393,7 +393,8 @@ void Mainfrm::SetUpAccessibleTexts() {
     m_accessible->SetName(m_text4, Wide(words::InchResultName));
     m_accessible->SetDescription(m_text1, Wide(words::InchEntryDescription));
     m_accessible->SetDescription(m_text2, Wide(words::MmEntryDescription));
-    m_accessible->SetDescription(m_text4, m_hint);
+    m_accessible->SetDescription(m_text3, m_hint3.description);
+    m_accessible->SetDescription(m_text4, m_hint4.description);
 }
 
 // The tooltips: made once the window is drawn, as nobody sees one earlier.
@@ -416,7 +417,8 @@ void Mainfrm::MakeTooltips() {
     SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
     AddTooltip(m_tooltip, m_window, m_text1, Wide(words::InchEntryTooltip));
     AddTooltip(m_tooltip, m_window, Control(Label4), Wide(words::Credit));
-    AddTooltip(m_tooltip, m_window, m_text4, m_hint);
+    AddTooltip(m_tooltip, m_window, m_text3, m_hint3.shown);
+    AddTooltip(m_tooltip, m_window, m_text4, m_hint4.shown);
 }
 
 void Mainfrm::LayOut(UINT dpi) {
@@ -473,33 +475,55 @@ void Mainfrm::Text1_Change() {
         return;
     }
     ShowResult(m_text3, column.result);
+    ShowHint(m_text3, m_hint3, column.hint, column.description, column.placeholder);
+    Offer(m_readValue3, column.readValue, column.readValueMenu, column.readValueSpoken,
+          words::CopyReadValueKey);
     m_announcer->Announce(m_text3, column.spoken);
 }
 
 void Mainfrm::Text2_Change() {
     const words::MmColumn column = words::ReadMmEntry(Utf8(TextOf(m_text2)));
     ShowResult(m_text4, column.result);
-    ShowHint(column.hint);
-    m_sixtyFourth = Wide(column.sixtyFourth);
-    m_sixtyFourthMenu =
-        Wide(words::MarkAccessKey(column.sixtyFourthMenu, words::CopySixtyFourthKey));
-    m_feetAndInches = Wide(column.feetAndInches);
-    m_feetAndInchesMenu =
-        Wide(words::MarkAccessKey(column.feetAndInchesMenu, words::CopyFeetAndInchesKey));
+    ShowHint(m_text4, m_hint4, column.hint, column.description, column.placeholder);
+    Offer(m_sixtyFourth, column.sixtyFourth, column.sixtyFourthMenu, column.sixtyFourthSpoken,
+          words::CopySixtyFourthKey);
+    Offer(m_feetAndInches, column.feetAndInches, column.feetAndInchesMenu,
+          column.feetAndInchesSpoken, words::CopyFeetAndInchesKey);
+    Offer(m_readValue4, column.readValue, column.readValueMenu, column.readValueSpoken,
+          words::CopyReadValueKey);
     m_announcer->Announce(m_text4, column.spoken);
 }
 
-void Mainfrm::ShowHint(const std::string& hint) {
-    std::wstring text = Wide(hint);
-    if (text == m_hint) {
-        return;
+// A copy entry's texts from words/: its menu text names what it copies once there is something.
+void Mainfrm::Offer(CopyOffer& offer, const std::string& copied, const std::string& menu,
+                    const std::string& spoken, words::AccessKey key) {
+    offer.copied = Wide(copied);
+    offer.menu = Wide(menu.empty() ? words::MarkAccessKey(key) : words::MarkAccessKey(menu, key));
+    offer.spoken = spoken;
+}
+
+// The tooltip shows the hint as written, the accessible description holds it as speech says it.
+// An empty box with a reason shows in grey that it has no result, since a tooltip shows only on
+// hover; the grey text stays while the box has the focus, where it is then read.
+void Mainfrm::ShowHint(HWND box, Hint& kept, const std::string& hint,
+                       const std::string& description, const std::string& placeholder) {
+    if (std::wstring shown = Wide(hint); shown != kept.shown) {
+        kept.shown = std::move(shown);
+        kept.description = Wide(description);
+        if (m_tooltip != nullptr) {
+            SetTooltip(m_tooltip, m_window, box, kept.shown);
+        }
+        if (m_accessible != nullptr) {
+            m_accessible->SetDescription(box, kept.description);
+        }
     }
-    m_hint = std::move(text);
-    if (m_tooltip != nullptr) {
-        SetTooltip(m_tooltip, m_window, m_text4, m_hint);
-    }
-    if (m_accessible != nullptr) {
-        m_accessible->SetDescription(m_text4, m_hint);
+    if (std::wstring grey = Wide(placeholder); grey != kept.placeholder) {
+        kept.placeholder = std::move(grey);
+        SendMessageW(box, EM_SETCUEBANNER, TRUE,
+                     reinterpret_cast<LPARAM>(kept.placeholder.c_str()));
+        // Wine's edit does not redraw for a new grey text, and the box's own text may not have
+        // changed (empty while being typed, empty for a reason).
+        InvalidateRect(box, nullptr, TRUE);
     }
 }
 
@@ -532,20 +556,24 @@ void Mainfrm::ShowResultMenu(HWND box, LPARAM where) {
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto available = [](bool enabled) { return MF_STRING | (enabled ? 0u : MF_GRAYED); };
     HMENU menu = CreatePopupMenu();
-    // Each entry with its access key; the copies' entries name what they copy once there is one.
-    const auto marked = [](const std::wstring& entry, words::AccessKey key) {
-        return entry.empty() ? Wide(words::MarkAccessKey(key)) : entry;
-    };
     AppendMenuW(menu, available(start != end), MenuCopy,
                 (Wide(words::MarkAccessKey(words::CopyKey)) + L"\tCtrl+C").c_str());
     AppendMenuW(menu, available(GetWindowTextLengthW(box) > 0), MenuSelectAll,
                 (Wide(words::MarkAccessKey(words::SelectAllKey)) + L"\tCtrl+A").c_str());
     if (box == m_text4) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, available(!m_sixtyFourth.empty()), MenuSixtyFourth,
-                    marked(m_sixtyFourthMenu, words::CopySixtyFourthKey).c_str());
-        AppendMenuW(menu, available(!m_feetAndInches.empty()), MenuFeetAndInches,
-                    marked(m_feetAndInchesMenu, words::CopyFeetAndInchesKey).c_str());
+        AppendMenuW(menu, available(!m_sixtyFourth.copied.empty()), MenuSixtyFourth,
+                    m_sixtyFourth.menu.c_str());
+        AppendMenuW(menu, available(!m_feetAndInches.copied.empty()), MenuFeetAndInches,
+                    m_feetAndInches.menu.c_str());
+    }
+    // Only where the entry has a reading line.
+    const CopyOffer& readValue = box == m_text3 ? m_readValue3 : m_readValue4;
+    if (!readValue.copied.empty()) {
+        if (box == m_text3) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
+        AppendMenuW(menu, MF_STRING, MenuReadValue, readValue.menu.c_str());
     }
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
     if (where == -1) {
@@ -566,12 +594,21 @@ void Mainfrm::ShowResultMenu(HWND box, LPARAM where) {
         SelectAll(box);
         break;
     case MenuSixtyFourth:
-        CopyToClipboard(m_window, m_sixtyFourth);
+        CopyAndSay(box, m_sixtyFourth);
         break;
     case MenuFeetAndInches:
-        CopyToClipboard(m_window, m_feetAndInches);
+        CopyAndSay(box, m_feetAndInches);
+        break;
+    case MenuReadValue:
+        CopyAndSay(box, readValue);
         break;
     }
+}
+
+// As after Enter, the copy is said only once it happened.
+void Mainfrm::CopyAndSay(HWND box, const CopyOffer& offer) {
+    const bool copied = CopyToClipboard(m_window, offer.copied);
+    m_announcer->AnnounceCopy(box, copied ? offer.spoken : std::string{});
 }
 
 void Mainfrm::ToggleAlwaysOnTop() {

@@ -5,7 +5,7 @@
 // writes what they give into the result box, its tooltip and the announcer, or answers a
 // rejected inch entry with the error box. Enter in an entry copies what words/ gives to copy
 // (Text1_Return, Text2_Return). The window keeps nothing of its own beyond the texts of its
-// boxes and what the inch result's menu copies; every number and every word is words/'.
+// boxes and what the result boxes' menus copy; every number and every word is words/'.
 // Texts are UTF-8 up to this window and UTF-16 inside it (wide_text.h).
 
 #include "layout.h"
@@ -16,6 +16,9 @@
 
 class AccessibleTexts;
 class Announcer;
+namespace words {
+struct AccessKey;
+}
 
 class Mainfrm {
 public:
@@ -48,8 +51,26 @@ private:
     void LayOut(UINT dpi);
     void SetIcons(UINT dpi);
     void ReportFormatError();
-    void ShowHint(const std::string& hint);
+    // What a result box shows beside its text, as words/ last gave it: its tooltip, its
+    // accessible description (the tooltip as speech says it) and its grey placeholder.
+    struct Hint {
+        std::wstring shown;
+        std::wstring description;
+        std::wstring placeholder;
+    };
+    // A copy entry of a result box's menu: what it copies (empty while it is greyed or hidden),
+    // its text with its access key, and what is said once it has copied.
+    struct CopyOffer {
+        std::wstring copied;
+        std::wstring menu;
+        std::string spoken;
+    };
+    static void Offer(CopyOffer& offer, const std::string& copied, const std::string& menu,
+                      const std::string& spoken, words::AccessKey key);
+    void ShowHint(HWND box, Hint& kept, const std::string& hint, const std::string& description,
+                  const std::string& placeholder);
     void ShowResultMenu(HWND box, LPARAM where);
+    void CopyAndSay(HWND box, const CopyOffer& offer);
     void ToggleAlwaysOnTop();
     HWND Control(ControlId id) const { return GetDlgItem(m_window, id); }
 
@@ -66,9 +87,10 @@ private:
     HICON m_bigIcon = nullptr;
     std::unique_ptr<AccessibleTexts> m_accessible; // made when assistive technology first asks
     std::unique_ptr<Announcer> m_announcer;
-    std::wstring m_hint;
-    std::wstring m_sixtyFourth;     // what the inch result's menu copies, empty when disabled
-    std::wstring m_sixtyFourthMenu; // and that menu entry's text
-    std::wstring m_feetAndInches;   // what it copies in feet and inches, empty when disabled
-    std::wstring m_feetAndInchesMenu;
+    Hint m_hint3;           // the millimetre result's: how the inch entry was read, or why nothing
+    Hint m_hint4;           // the inch result's: the nearest fractions, or why nothing
+    CopyOffer m_readValue3; // each result's copy of the value its entry was read as
+    CopyOffer m_readValue4;
+    CopyOffer m_sixtyFourth; // the inch result's copies: the nearest 1/64, in feet and inches
+    CopyOffer m_feetAndInches;
 };

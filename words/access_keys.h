@@ -4,6 +4,7 @@
 // a caption's entry, the letter alone chooses an entry of an open menu. Each front end marks it
 // its own way; Win32 and Qt both take an '&' before the letter, which MarkAccessKey writes.
 
+#include "words/reading_texts.h"
 #include "words/texts.h"
 
 #include <cstddef>
@@ -28,10 +29,13 @@ inline constexpr AccessKey CopyKey{Copy, 0};
 inline constexpr AccessKey SelectAllKey{SelectAll, 0};
 inline constexpr AccessKey CopySixtyFourthKey{CopySixtyFourth, CopySixtyFourth.find("fraction")};
 inline constexpr AccessKey CopyFeetAndInchesKey{CopyFeetAndInches, CopyFeetAndInches.find("pieds")};
+/// Either result box's copy of the value its entry was read as: the v of "valeur".
+inline constexpr AccessKey CopyReadValueKey{CopyReadValue, CopyReadValue.find("valeur")};
 
 static_assert(AlwaysOnTopKey.at < AlwaysOnTop.size());
 static_assert(CopySixtyFourthKey.at < CopySixtyFourth.size());
 static_assert(CopyFeetAndInchesKey.at < CopyFeetAndInches.size());
+static_assert(CopyReadValueKey.at < CopyReadValue.size());
 
 /// `text`, which begins with `key.text` (a menu entry may add what it copies), with an '&' before
 /// its access key and every '&' of its own doubled, so that it is shown as it is.

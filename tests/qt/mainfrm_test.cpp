@@ -42,11 +42,11 @@ QStringList typeset(QStringList texts) {
     return texts;
 }
 
-// The texts of a menu's actions, without their mnemonics and shortcuts.
+// The texts of a menu's shown actions, without their mnemonics and shortcuts.
 QStringList actionTexts(const QMenu& menu) {
     QStringList texts;
     for (const QAction* action : menu.actions()) {
-        if (!action->isSeparator()) {
+        if (!action->isSeparator() && action->isVisible()) {
             texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
         }
     }
@@ -849,14 +849,25 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("actions");
         // What the fraction's and the feet's entries copy, "" where they are disabled, and the
-        // millimetres that the inch entry reads from each copy.
+        // millimetres that the inch entry reads from each copy; what the value read's entry
+        // copies, "" where it is not shown, which its own entry reads back as the same result.
         QTest::addColumn<QString>("sixtyFourth");
         QTest::addColumn<QString>("feet");
         QTest::addColumn<QString>("readBack");
+        QTest::addColumn<QString>("readValue");
         QTest::newRow("millimetre result")
             << "Text1"
             << "1.3/8"
+            << "Text3" << QStringList{"Copier", "Tout sélectionner", "Copier la valeur lue~: 1~3/8"}
+            << ""
+            << ""
+            << ""
+            << "1 3/8";
+        QTest::newRow("millimetre result of a plain number")
+            << "Text1"
+            << "1.5"
             << "Text3" << QStringList{"Copier", "Tout sélectionner"} << ""
+            << ""
             << ""
             << "";
         QTest::newRow("inch result with a hint")
@@ -868,7 +879,8 @@ private slots:
                            "Copier en pieds et pouces"}
             << "25/64"
             << ""
-            << "9.921875";
+            << "9.921875"
+            << "";
         QTest::newRow("whole inches and a fraction")
             << "Text2"
             << "35"
@@ -878,7 +890,8 @@ private slots:
                            "Copier en pieds et pouces"}
             << "1 3/8"
             << ""
-            << "34.925";
+            << "34.925"
+            << "";
         QTest::newRow("a mixed number that other programs read")
             << "Text2"
             << "450"
@@ -888,7 +901,8 @@ private slots:
                            "Copier en pieds et pouces~: 1' 5~23/32\""}
             << "17 23/32"
             << "1' 5 23/32\""
-            << "450.05625";
+            << "450.05625"
+            << "";
         QTest::newRow("negative, below an inch")
             << "Text2"
             << "-12.5"
@@ -898,13 +912,15 @@ private slots:
                            "Copier en pieds et pouces"}
             << "-31/64"
             << ""
-            << "-12.303125";
+            << "-12.303125"
+            << "";
         QTest::newRow("inch result without a hint")
             << "Text2"
             << "25.4"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche", "Copier en pieds et pouces"}
+            << ""
             << ""
             << ""
             << "";
@@ -918,16 +934,19 @@ private slots:
                            "Copier en pieds et pouces~: 7' 6~35/64\""}
             << "90 35/64"
             << "7' 6 35/64\""
-            << "2 299.890625";
+            << "2 299.890625"
+            << "";
         QTest::newRow("an exact 64th of feet")
             << "Text2"
             << "847.725"
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche",
-                           "Copier en pieds et pouces~: 2' 9~3/8\""}
+                           "Copier en pieds et pouces~: 2' 9~3/8\"",
+                           "Copier la valeur lue~: 847.725"}
             << ""
             << "2' 9 3/8\""
+            << "847.725"
             << "847.725";
         QTest::newRow("new window")
             << "Text2"
@@ -935,6 +954,7 @@ private slots:
             << "Text4"
             << QStringList{"Copier", "Tout sélectionner",
                            "Copier la fraction au 1/64 la plus proche", "Copier en pieds et pouces"}
+            << ""
             << ""
             << ""
             << "";
@@ -947,13 +967,22 @@ private slots:
         QFETCH(QString, sixtyFourth);
         QFETCH(QString, feet);
         QFETCH(QString, readBack);
+        QFETCH(QString, readValue);
         QLineEdit* resultBox = box(result.toLatin1().constData());
-        QTest::keyClicks(box(entry.toLatin1().constData()), typed);
-        // The box's own entries, the fraction's then the feet's: the menu is opened once for
-        // each, chosen with the mouse as a user does (without a text, nothing is copied).
-        const QString copies[] = {sixtyFourth, feet};
-        const qsizetype own = resultBox->actions().size();
-        QVERIFY(own == 0 || own == 2);
+        QLineEdit* entryBox = box(entry.toLatin1().constData());
+        QTest::keyClicks(entryBox, typed);
+        // The box's own entries that are shown, the inch result's fraction then its feet, then
+        // the value read: the menu is opened once for each, chosen with the mouse as a user does
+        // (without a text, nothing is copied).
+        QStringList copies;
+        if (result == "Text4") {
+            copies << sixtyFourth << feet;
+        }
+        const qsizetype fixed = copies.size();
+        if (!readValue.isEmpty()) {
+            copies << readValue;
+        }
+        const qsizetype own = copies.size();
         for (qsizetype chosen = 0; chosen < std::max<qsizetype>(own, 1); ++chosen) {
             QApplication::clipboard()->setText(QStringLiteral("before"));
             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -969,7 +998,12 @@ private slots:
             QCOMPARE(actionTexts(*menu), typeset(actions));
             QString copied;
             if (own > 0) {
-                const QList<QAction*> all = menu->actions();
+                QList<QAction*> all;
+                for (QAction* action : menu->actions()) {
+                    if (action->isVisible()) {
+                        all << action;
+                    }
+                }
                 QVERIFY(all.at(all.size() - own - 1)->isSeparator());
                 QAction* action = all.at(all.size() - own + chosen);
                 copied = copies[chosen];
@@ -984,10 +1018,15 @@ private slots:
             // However it closed, the menu is gone.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(menu == nullptr);
-            // What is copied is a length that the inch entry reads back.
-            if (!copied.isEmpty()) {
+            // What is copied is a length that the inch entry reads back; the value read, the
+            // same length in its own entry.
+            if (!copied.isEmpty() && chosen < fixed) {
                 box("Text1")->setText(copied);
                 QCOMPARE(box("Text3")->text(), readBack);
+            } else if (!copied.isEmpty()) {
+                const QString shown = resultBox->text();
+                entryBox->setText(copied);
+                QCOMPARE(resultBox->text(), shown);
             }
         }
     }
@@ -1160,7 +1199,7 @@ private slots:
         QVERIFY(menu != nullptr);
         QStringList texts;
         for (const QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
+            if (!action->isSeparator() && action->isVisible()) {
                 texts << action->text().section(QLatin1Char('\t'), 0, 0);
             }
         }
@@ -1169,6 +1208,38 @@ private slots:
                                             "Copier en &pieds et pouces~: 7' 6~35/64\""}));
         QTest::keyClick(menu, Qt::Key_P);
         QCOMPARE(QApplication::clipboard()->text(), "7' 6 35/64\"");
+        if (menu != nullptr && menu->isVisible()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A user types the midpoint of two lengths key by key, reads how it was read and its
+    // result, then copies the value read from the result's menu by its letter, and hears it.
+    void midpointTypedAndItsReadValueCopied() {
+        auto* announcer = m_form->findChild<Announcer*>();
+        QVERIFY(announcer != nullptr);
+        QLineEdit* entry = box("Text1");
+        for (const QChar key : QStringLiteral("(4'-8 3/8\" + 4'-7 1/2\") / 2")) {
+            QTest::keyClicks(entry, key);
+        }
+        QLineEdit* result = box("Text3");
+        QCOMPARE(result->text(), "1 420.8125");
+        QCOMPARE(result->toolTip(), typeset("Lu~: 55~15/16~po (4' 7~15/16\")"));
+        elapse(announcer->pause(), words::AnnouncementPauseMs);
+        QCOMPARE(announcer->text(),
+                 typeset("55~pouces et 15~seizièmes, soit 1420,8125~millimètres"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        result->setFocus();
+        QContextMenuEvent click(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                result->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(result, &click);
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QVERIFY(actionTexts(*menu).contains(typeset("Copier la valeur lue~: 55~15/16")));
+        QTest::keyClick(menu, Qt::Key_V);
+        QCOMPARE(QApplication::clipboard()->text(), "55 15/16");
+        QCOMPARE(announcer->text(), typeset("Copié~: 55~pouces et 15~seizièmes"));
         if (menu != nullptr && menu->isVisible()) {
             QTest::keyClick(menu, Qt::Key_Escape);
         }

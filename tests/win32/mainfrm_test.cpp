@@ -1,6 +1,7 @@
 // The Windows window in the test's own process, under wine on a private X server
 // (on_desktop.py): keys go to its boxes as messages, as the system delivers them.
 
+#include "accessible_texts.h"
 #include "announcer.h"
 #include "layout.h"
 #include "mainfrm.h"
@@ -198,11 +199,65 @@ void Record(HWND source, const std::wstring& text) {
     announced.push_back({source, text});
 }
 
+// The last description that the window handed to Dynamic Annotation for each control.
+std::vector<std::pair<HWND, std::wstring>> described;
+
+void RecordDescription(HWND control, std::wstring_view description) {
+    described.emplace_back(control, description);
+}
+
+std::wstring DescriptionOf(HWND control) {
+    for (auto it = described.rbegin(); it != described.rend(); ++it) {
+        if (it->first == control) {
+            return it->second;
+        }
+    }
+    return L"(none)";
+}
+
+// The window's tooltip control, and the text it shows over `control`.
+HWND TooltipOf(HWND window) {
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetWindowThreadProcessId(window, nullptr),
+        [](HWND candidate, LPARAM data) -> BOOL {
+            wchar_t kind[64] = {};
+            GetClassNameW(candidate, kind, 64);
+            if (lstrcmpiW(kind, TOOLTIPS_CLASSW) == 0) {
+                *reinterpret_cast<HWND*>(data) = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    return tooltip;
+}
+
+std::wstring TipOf(HWND window, HWND control) {
+    wchar_t text[1024] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text;
+    SendMessageW(TooltipOf(window), TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+// The grey text that an empty edit shows.
+std::wstring CueBannerOf(HWND box) {
+    wchar_t text[256] = {};
+    SendMessageW(box, EM_GETCUEBANNER, reinterpret_cast<WPARAM>(text), 256);
+    return text;
+}
+
 class MainfrmTest : public ::testing::Test {
 protected:
     void SetUp() override {
         announced.clear();
+        described.clear();
         Announcer::ReplaceRaise(Record);
+        AccessibleTexts::WatchDescriptions(RecordDescription);
         mainfrm = Mainfrm::Create(GetModuleHandleW(nullptr));
         ASSERT_NE(nullptr, mainfrm);
         window = mainfrm->Window();
@@ -221,6 +276,7 @@ protected:
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         }
         Announcer::ReplaceRaise(nullptr);
+        AccessibleTexts::WatchDescriptions(nullptr);
     }
 
     // Keys typed into a box, one WM_CHAR each, as TranslateMessage makes them.
@@ -464,30 +520,8 @@ TEST_F(MainfrmTest, the_system_menu_toggles_always_on_top) {
 }
 
 TEST_F(MainfrmTest, the_inch_result_tooltip_is_the_nearest_fraction_hint) {
-    HWND tooltip = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND candidate, LPARAM data) -> BOOL {
-            wchar_t kind[64] = {};
-            GetClassNameW(candidate, kind, 64);
-            if (lstrcmpiW(kind, TOOLTIPS_CLASSW) == 0) {
-                *reinterpret_cast<HWND*>(data) = candidate;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tooltip));
-    ASSERT_NE(nullptr, tooltip);
-    auto tipOf = [&](HWND control) {
-        wchar_t text[512] = {};
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.hwnd = window;
-        tool.uId = reinterpret_cast<UINT_PTR>(control);
-        tool.lpszText = text;
-        SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
-        return std::wstring{text};
-    };
+    ASSERT_NE(nullptr, TooltipOf(window));
+    const auto tipOf = [&](HWND control) { return TipOf(window, control); };
     Type(text2, L"10");
     EXPECT_EQ(L"\u2248 3/8\u00a0po au 1/16 pr\u00e8s, 0.475\u00a0mm de moins\n"
               L"\u2248 13/32\u00a0po au 1/32 pr\u00e8s, 0.319\u00a0mm de plus\n"
@@ -496,6 +530,163 @@ TEST_F(MainfrmTest, the_inch_result_tooltip_is_the_nearest_fraction_hint) {
     SetWindowTextW(text2, L"25.4");
     EXPECT_EQ(L"", tipOf(text4));
     EXPECT_EQ(L" Entr\u00e9e =  Pouce . fraction ou Pouce . d\u00e9cimal ", tipOf(text1));
+}
+
+struct HintCase {
+    ControlId entry;
+    const wchar_t* keys;        // typed over the whole of what the entry held
+    const wchar_t* hint;        // the result box's tooltip; for the inch result, its first line
+    const wchar_t* description; // handed to Dynamic Annotation; for the inch result, its first line
+    const wchar_t* placeholder;
+};
+
+// Each result box's tooltip says how its entry was read or why it gives nothing, its description
+// says the same for speech, and an empty box with a reason says so in grey. Each row types over
+// the one before, so that a row of nothing shows that what was there went.
+TEST_F(MainfrmTest, a_result_box_says_how_its_entry_was_read_or_why_nothing) {
+    // As a screen reader's first question does.
+    SendMessageW(window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    const HintCase cases[] = {
+        {Text1, L"5 pieds 6 pouces 1/2", L"Lu\u00a0: 66\u00a01/2\u00a0po (5' 6\u00a01/2\")",
+         L"Lu\u00a0: 66\u00a0pouces et demi (5\u00a0pieds 6\u00a0pouces et demi)", L""},
+        {Text1, L"2 pt",
+         L"Aucun r\u00e9sultat\u00a0: unit\u00e9 \u00ab\u00a0pt\u00a0\u00bb non reconnue",
+         L"Aucun r\u00e9sultat\u00a0: unit\u00e9 pt non reconnue", L"Aucun r\u00e9sultat"},
+        // No digit, then a fraction still being typed: nothing, and the reason before goes.
+        {Text1, L"abc", L"", L"", L""},
+        {Text1, L"2 pt",
+         L"Aucun r\u00e9sultat\u00a0: unit\u00e9 \u00ab\u00a0pt\u00a0\u00bb non reconnue",
+         L"Aucun r\u00e9sultat\u00a0: unit\u00e9 pt non reconnue", L"Aucun r\u00e9sultat"},
+        {Text1, L"1 3/", L"", L"", L""},
+        {Text2, L"2 m 40", L"Lu\u00a0: 2 400\u00a0mm", L"Lu\u00a0: 2400\u00a0millim\u00e8tres",
+         L""},
+        {Text2, L"2 pt",
+         L"Aucun r\u00e9sultat\u00a0: unit\u00e9 \u00ab\u00a0pt\u00a0\u00bb non reconnue",
+         L"Aucun r\u00e9sultat\u00a0: unit\u00e9 pt non reconnue", L"Aucun r\u00e9sultat"},
+        {Text2, L"abc", L"", L"", L""},
+    };
+    const auto firstLine = [](const std::wstring& text) {
+        return text.substr(0, text.find(L'\n'));
+    };
+    for (const HintCase& c : cases) {
+        const HWND entry = GetDlgItem(window, c.entry);
+        const HWND result = c.entry == Text1 ? text3 : text4;
+        SendMessageW(entry, EM_SETSEL, 0, -1);
+        Type(entry, c.keys);
+        EXPECT_EQ(c.hint, firstLine(TipOf(window, result))) << c.keys;
+        EXPECT_EQ(c.description, firstLine(DescriptionOf(result))) << c.keys;
+        EXPECT_EQ(c.placeholder, CueBannerOf(result)) << c.keys;
+    }
+    // The other result box keeps what it was handed.
+    EXPECT_EQ(L"", DescriptionOf(text3));
+}
+
+// The grey text is drawn when it comes, though the box was empty already: while a unit was being
+// typed, then for its reason.
+TEST_F(MainfrmTest, the_grey_placeholder_is_drawn_when_it_comes) {
+    Type(text2, L"2 p");
+    UpdateWindow(text4);
+    ASSERT_EQ(L"", CueBannerOf(text4));
+    Type(text2, L"t");
+    EXPECT_EQ(L"Aucun r\u00e9sultat", CueBannerOf(text4));
+    EXPECT_TRUE(GetUpdateRect(text4, nullptr, FALSE)) << "the box is to be drawn again";
+}
+
+TEST_F(MainfrmTest, a_reason_is_announced_once_typing_pauses) {
+    Type(text1, L"2 pt");
+    EXPECT_TRUE(announced.empty());
+    EndPause();
+    ASSERT_EQ(1u, announced.size());
+    EXPECT_EQ(L"Aucun r\u00e9sultat\u00a0: unit\u00e9 pt non reconnue", announced[0].text);
+    EXPECT_EQ(text3, announced[0].source);
+}
+
+// A user types the midpoint of two lengths, reads how it was read and its result, then copies
+// the value read from the result's menu by its letter, and hears what was copied.
+TEST_F(MainfrmTest, the_midpoint_typed_key_by_key_and_its_read_value_copied) {
+    Type(text1, L"(4'-8 3/8\" + 4'-7 1/2\") / 2");
+    EXPECT_EQ(L"1 420.8125", TextOf(text3));
+    EXPECT_EQ(L"Lu\u00a0: 55\u00a015/16\u00a0po (4' 7\u00a015/16\")", TipOf(window, text3));
+    EndPause();
+    ASSERT_EQ(1u, announced.size());
+    EXPECT_EQ(L"55\u00a0pouces et 15\u00a0seizi\u00e8mes, soit 1420,8125\u00a0millim\u00e8tres",
+              announced[0].text);
+    PutInClipboard(window, L"before");
+    SetFocus(text3);
+    MenuChooser chooser(L'v');
+    {
+        const HeldKeys held{VK_SHIFT};
+        Press(text3, VK_F10, 1, WM_SYSKEYDOWN);
+    }
+    const MenuSeen seen = chooser.Seen();
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ((std::vector<std::wstring>{L"&Copier\tCtrl+C", L"&Tout s\u00e9lectionner\tCtrl+A",
+                                         L"Copier la &valeur lue\u00a0: 55\u00a015/16"}),
+              seen.entries);
+    EXPECT_EQ(L"55 15/16", Clipboard(window));
+    ASSERT_EQ(2u, announced.size());
+    EXPECT_EQ(L"Copi\u00e9\u00a0: 55\u00a0pouces et 15\u00a0seizi\u00e8mes", announced[1].text);
+    EXPECT_EQ(text3, announced[1].source);
+}
+
+struct ReadValueCase {
+    ControlId entry;
+    const wchar_t* keys;
+    const wchar_t* copied; // nullptr: the menu has no such entry
+};
+
+// The entry is there only where the entry has a reading line, in either result box.
+TEST_F(MainfrmTest, a_result_menu_offers_the_value_read_only_where_there_is_one) {
+    const ReadValueCase cases[] = {
+        {Text1, L"1 3/8", L"1 3/8"},
+        {Text1, L"1.5", nullptr},
+        {Text2, L"2 m 40", L"2400"},
+        {Text2, L"2400", nullptr},
+    };
+    for (const ReadValueCase& c : cases) {
+        const HWND entry = GetDlgItem(window, c.entry);
+        const HWND result = c.entry == Text1 ? text3 : text4;
+        SendMessageW(entry, EM_SETSEL, 0, -1);
+        Type(entry, c.keys);
+        PutInClipboard(window, L"before");
+        SetFocus(result);
+        MenuChooser chooser(L'v');
+        Press(result, VK_APPS, 0xC0000001, WM_KEYUP);
+        const MenuSeen seen = chooser.Seen();
+        ASSERT_TRUE(seen.opened) << c.keys;
+        const bool offered =
+            !seen.entries.empty() && seen.entries.back().rfind(L"Copier la &valeur lue", 0) == 0;
+        EXPECT_EQ(c.copied != nullptr, offered) << c.keys;
+        EXPECT_EQ(c.copied != nullptr ? c.copied : L"before", Clipboard(window)) << c.keys;
+    }
+}
+
+struct CopySpokenCase {
+    const wchar_t* millimetres;
+    wchar_t letter;
+    const wchar_t* spoken; // what is said once the entry has copied
+};
+
+// What the inch result's copies say is their spoken form, not the text they copy.
+TEST_F(MainfrmTest, the_inch_result_copies_say_what_they_copied) {
+    const CopySpokenCase cases[] = {
+        {L"2300", L'f', L"Copi\u00e9\u00a0: 90\u00a0pouces et 35\u00a0soixante-quatri\u00e8mes"},
+        {L"2300", L'p',
+         L"Copi\u00e9\u00a0: 7\u00a0pieds 6\u00a0pouces et 35\u00a0soixante-quatri\u00e8mes"},
+    };
+    for (const CopySpokenCase& c : cases) {
+        SendMessageW(text2, EM_SETSEL, 0, -1);
+        Type(text2, c.millimetres);
+        EndPause();
+        announced.clear();
+        SetFocus(text4);
+        MenuChooser chooser(c.letter);
+        Press(text4, VK_APPS, 0xC0000001, WM_KEYUP);
+        chooser.Seen();
+        ASSERT_EQ(1u, announced.size()) << char(c.letter);
+        EXPECT_EQ(c.spoken, announced[0].text) << char(c.letter);
+        EXPECT_EQ(text4, announced[0].source);
+    }
 }
 
 struct TabCase {
@@ -631,13 +822,13 @@ struct MenuCase {
 };
 
 TEST_F(MainfrmTest, the_inch_result_menu_copies_by_its_access_keys) {
-    const std::vector<std::wstring> ofTen = {L"&Copier\tCtrl+C", L"&Tout s\u00e9lectionner\tCtrl+A",
-                                             L"Copier la &fraction au 1/64 la plus proche : 25/64",
-                                             L"Copier en &pieds et pouces"};
+    const std::vector<std::wstring> ofTen = {
+        L"&Copier\tCtrl+C", L"&Tout s\u00e9lectionner\tCtrl+A",
+        L"Copier la &fraction au 1/64 la plus proche\u00a0: 25/64", L"Copier en &pieds et pouces"};
     const std::vector<std::wstring> ofFeet = {
         L"&Copier\tCtrl+C", L"&Tout s\u00e9lectionner\tCtrl+A",
-        L"Copier la &fraction au 1/64 la plus proche : 90 35/64",
-        L"Copier en &pieds et pouces : 7' 6 35/64\""};
+        L"Copier la &fraction au 1/64 la plus proche\u00a0: 90\u00a035/64",
+        L"Copier en &pieds et pouces\u00a0: 7' 6\u00a035/64\""};
     const MenuCase cases[] = {
         {L"2300", L'p', L"7' 6 35/64\"", ofFeet},
         {L"2300", L'f', L"90 35/64", ofFeet},
@@ -725,7 +916,7 @@ TEST_F(MainfrmTest, a_held_clipboard_is_asked_again_and_a_failed_copy_is_not_sai
         EXPECT_EQ(c.copied != nullptr ? c.copied : L"before", Clipboard(window)) << c.heldMs;
         if (c.copied != nullptr) {
             ASSERT_EQ(1u, announced.size()) << c.heldMs;
-            EXPECT_EQ(L"Copi\u00e9 : 1.375", announced[0].text);
+            EXPECT_EQ(L"Copi\u00e9\u00a0: 1,375", announced[0].text);
         } else {
             EXPECT_TRUE(announced.empty()) << "nothing said of a copy that did not happen";
         }

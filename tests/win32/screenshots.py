@@ -1,8 +1,9 @@
 """The real Windows program at 96, 144 and 192 dpi (wine's LogPixels): its client area scales
-with the DPI (and grows where its fonts need it), and two screenshots of each are left in the
+with the DPI (and grows where its fonts need it), and four screenshots of each are left in the
 output folder to be looked at: as the window is first drawn, before any key is typed (a frame
-that a caption covers shows only then), and with both columns filled in and the inch result's
-tooltip shown.
+that a caption covers shows only then), with both columns filled in and the inch result's
+tooltip shown, with the millimetre result's tooltip saying how a midpoint was read, and with the
+inch result's reason and its grey placeholder.
 
     screenshots.py PREFIX PROGRAM OUTPUT_FOLDER
 """
@@ -50,11 +51,29 @@ def main():
             time.sleep(1.5)
             path = os.path.join(output, f"convertisseur-{dpi}dpi.png")
             desktop.run("import", "-window", "root", "-crop", crop, path)
+            # How the inch entry was read, in the millimetre result's tooltip: a midpoint typed
+            # over the inch entry, all selected as Shift+Tab reaches it.
+            desktop.run("xdotool", "key", "shift+Tab")
+            desktop.run("xdotool", "type", "--delay", "30", "(4'-8 3/8\" + 4'-7 1/2\") / 2")
+            desktop.run("xdotool", "mousemove", str(left + width // 4),
+                        str(top + height * 85 // 100))
+            time.sleep(1.5)
+            read = os.path.join(output, f"convertisseur-{dpi}dpi-read.png")
+            desktop.run("import", "-window", "root", "-crop", crop, read)
+            # Why a millimetre entry gives nothing: its reason in the inch result's tooltip, and
+            # the empty box's grey placeholder beside the pointer.
+            desktop.run("xdotool", "key", "Tab")
+            desktop.run("xdotool", "type", "--delay", "30", "2 pt")
+            desktop.run("xdotool", "mousemove", str(left + width * 95 // 100),
+                        str(top + height * 85 // 100))
+            time.sleep(1.5)
+            reason = os.path.join(output, f"convertisseur-{dpi}dpi-reason.png")
+            desktop.run("import", "-window", "root", "-crop", crop, reason)
             # As wide as scaled; as high, or higher where a font's line needs it.
             ok = abs(width - expected[0]) <= 1 and height >= expected[1] - 1
             print(("ok   " if ok else "FAIL ") +
                   f"{dpi} dpi: client area {width}x{height}, expected {expected[0]}x"
-                  f"{expected[1]} or higher; {start}, {path}")
+                  f"{expected[1]} or higher; {start}, {path}, {read}, {reason}")
             failures += not ok
             process.terminate()
             process.wait()

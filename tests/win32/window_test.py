@@ -112,6 +112,14 @@ def run(desktop, program):
     test.keys("Return")
     test.check("Alt+P goes to the inch entry, all of it selected", "101.6",
                test.clipboard_becomes("101.6"))
+    # A midpoint typed over the selected inch entry, then Tab twice to the millimetre result, its
+    # menu on Shift+F10 and the value read by its letter.
+    test.type("(4'-8 3/8\" + 4'-7 1/2\") / 2")
+    test.keys("Tab", "Tab", "shift+F10")
+    time.sleep(0.5)
+    test.keys("v")
+    test.check("the keyboard copies the value that the inch entry was read as", "55 15/16",
+               test.clipboard_becomes("55 15/16"))
 
     test.check("the window does not start always on top", False, test.always_on_top())
     test.toggle_always_on_top()
