@@ -97,7 +97,7 @@ Sentence ToleranceSaid(const conversion::Tolerance& tolerance, conversion::Colum
                   std::string{" ("}.append(ToleranceBefore).append(" ")};
     if (!tolerance.twoSided) {
         said.written.append("\u00B1").append(NoBreakSpace).append(plus.written);
-        said.spoken.append(SpokenPlusMinus).append(" ").append(plus.spoken);
+        said.spoken.append(PlusOrMinus).append(" ").append(plus.spoken);
     } else {
         const Sentence minus = LengthSaid(tolerance.minus, column);
         // The two sides share the unit, written once at the end.
@@ -108,7 +108,7 @@ Sentence ToleranceSaid(const conversion::Tolerance& tolerance, conversion::Colum
             .append(" ")
             .append(plus.spoken)
             .append(" ")
-            .append(SpokenMinus)
+            .append(SpokenMinusSign)
             .append(" ")
             .append(minus.spoken);
     }

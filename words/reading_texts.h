@@ -21,10 +21,9 @@ inline constexpr std::string_view ThatIs = ", soit ";
 inline constexpr std::string_view ToleranceBefore = "tolérance";
 inline constexpr std::string_view ToleranceAfter = "mise de côté";
 
-/// What speech says of a tolerance's signs: "plus ou moins 0,005 pouce", "plus 0,1 moins 0,2".
-inline constexpr std::string_view SpokenPlusMinus = "plus ou moins";
+/// What speech says of a two-sided tolerance's signs: "plus 0,1 moins 0,2" (a symmetric one is
+/// speech.h's PlusOrMinus).
 inline constexpr std::string_view SpokenPlus = "plus";
-inline constexpr std::string_view SpokenMinus = "moins";
 
 /// An empty result box's placeholder, where the entry gives no result for a reason.
 inline constexpr std::string_view NoResult = "Aucun résultat";

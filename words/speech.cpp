@@ -132,7 +132,7 @@ std::string SpokenNumber(std::string_view number) {
     std::string spoken;
     const std::size_t minus = MinusAt(number);
     if (minus > 0) {
-        spoken = "moins ";
+        spoken = std::string{SpokenMinusSign} + " ";
         number.remove_prefix(minus);
     }
     for (std::size_t at = 0; at < number.size();) {
@@ -177,7 +177,7 @@ std::string SpokenLength(std::string_view number, SpokenUnit unit) {
 
 std::string SpokenInchFraction(bool negative, std::uint64_t whole, std::uint64_t numerator,
                                std::uint64_t denominator) {
-    std::string spoken = negative ? "moins " : "";
+    std::string spoken = negative ? std::string{SpokenMinusSign} + " " : std::string{};
     if (numerator == 0) {
         return spoken.append(Counted(whole, InchWord(whole)));
     }

@@ -16,6 +16,8 @@ namespace words {
 /// trente-deuxièmes", "± 0.1 mm" "plus ou moins 0,1 millimètre".
 inline constexpr std::string_view Approximately = "environ";
 inline constexpr std::string_view PlusOrMinus = "plus ou moins";
+/// A minus sign as speech says it, before a negative number or length.
+inline constexpr std::string_view SpokenMinusSign = "moins";
 
 /// The units a spoken length ends with.
 enum class SpokenUnit { Millimetre, Inch, Foot };
