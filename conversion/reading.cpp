@@ -259,7 +259,9 @@ private:
         }
         return m_peeked;
     }
-    Token PeekAt(std::size_t at) const { return TokenAt(m_text.substr(at)); }
+    Token PeekAt(std::size_t at) const {
+        return TokenAt(m_text.substr(std::min(at, m_text.size())));
+    }
     Token Take() {
         const Token token = Peek();
         m_at += token.text.size();
