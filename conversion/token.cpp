@@ -30,6 +30,11 @@ CodePoint Decode(std::string_view text) {
         }
         value = value << 6 | (next & 0x3F);
     }
+    // An overlong form or a surrogate is no character: a sign spelled so is none.
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < Smallest[size] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+        return {};
+    }
     return {value, size};
 }
 
@@ -198,7 +203,9 @@ Token TokenAt(std::string_view text) {
         return Token{TokenKind::Other, text.substr(0, 1)};
     }
     if (IsMarkCharacter(character.value)) {
-        return Token{TokenKind::Mark, text.substr(0, UnitMarkAt(text)->length)};
+        if (const auto mark = UnitMarkAt(text)) {
+            return Token{TokenKind::Mark, text.substr(0, mark->length)};
+        }
     }
     for (const FractionCharacter& fraction : Fractions) {
         if (fraction.character == character.value) {

@@ -475,6 +475,14 @@ TEST(reading_test, expressions_of_lengths) {
     }
 }
 
+// A sign spelled in an overlong form of UTF-8, as a broken paste may hold it, is no sign.
+TEST(reading_test, an_overlong_sign_is_no_sign) {
+    for (const Column column : {In, Mm}) {
+        EXPECT_EQ("", Shown(column, "9\xE0\x8A\xBA"));
+        EXPECT_EQ("nombre illisible", ReasonKey(column, "9\xE0\x8A\xBA"));
+    }
+}
+
 // Parentheses nest 32 deep at most, and a paste of a megabyte of them is read at once, without a
 // recursion as deep as the paste.
 TEST(reading_test, parentheses_nest_32_deep) {
