@@ -48,6 +48,17 @@ async function open(query = '', options = {}, before = undefined) {
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 const announced = (page) => page.locator('[aria-live="polite"]').textContent();
 
+// A box's accessible description as Chromium hands it to a screen reader, the box found by its
+// role and name in the accessibility tree.
+async function described(page, name) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const box = nodes.find((node) => node.role?.value === 'textbox' && node.name?.value === name);
+  assert.ok(box !== undefined, name);
+  return box.description?.value ?? '';
+}
+
 async function until(check, what) {
   for (let i = 0; i < 100; ++i) {
     if (await check()) {
@@ -89,6 +100,12 @@ const TYPED = [
   { column: 'mm', result: 'inchResult', keys: '34.925',
     results: ['0.11811', '1.338583', '1.338583', '1.374016', '1.374803', '1.3/8'],
     spoken: '1\u00a0pouce et 3\u00a0huitièmes' },
+  // An entry that gives nothing for a reason: the reason is what is said.
+  { column: 'inch', result: 'mmResult', keys: '2 pt', results: ['50.8', '50.8', '', ''],
+    spoken: 'Aucun résultat\u00a0: unité pt non reconnue' },
+  { column: 'mm', result: 'inchResult', keys: '6 - 8 mm',
+    results: ['0.23622', '0.23622', '', '', '-0.07874', '-0.07874', '', ''],
+    spoken: 'Aucun résultat\u00a0: plusieurs longueurs' },
 ];
 
 test('converts each key typed, in both columns, and speaks the result once typing pauses',
@@ -154,24 +171,35 @@ test('keeps a rejected inch entry as typed, with the alert, and its earlier resu
   await page.context().close();
 });
 
-// What each copy button puts in the clipboard, and what the live region then says, once the
-// result's own announcement has been made; the button shows what it copies. Spoken texts keep a
-// number and its unit together with a no-break space (U+00A0), and put one before a colon. `then`
-// is typed into the inch entry, key by key, before the copy.
+// What each copy button puts in the clipboard, what the live region then says, in the spoken
+// forms, once the result's own announcement has been made, and what is shown under the button,
+// in the written ones; the button shows what it copies. Spoken texts keep a number and its unit
+// together with a no-break space (U+00A0), and put one before a colon. `then` is typed into the
+// inch entry, key by key, before the copy.
 const COPIES = [
   { entry: 'inch', text: '1016.5', spoken: '25819,1\u00a0millimètres',
-    button: 'Copier le résultat en millimètres', copied: '25819.1', said: 'Copié\u00a0: 25819,1' },
+    button: 'Copier le résultat en millimètres', copied: '25819.1', said: 'Copié\u00a0: 25819,1',
+    shown: 'Copié\u00a0: 25819.1' },
   { entry: 'mm', text: '34.925', spoken: '1\u00a0pouce et 3\u00a0huitièmes',
-    button: 'Copier le résultat en pouces', copied: '1.375', said: 'Copié\u00a0: 1,375' },
+    button: 'Copier le résultat en pouces', copied: '1.375', said: 'Copié\u00a0: 1,375',
+    shown: 'Copié\u00a0: 1.375' },
   { entry: 'mm', text: '10',
     spoken: '0,393701\u00a0pouce, environ 25\u00a0soixante-quatrièmes de pouce, 0,078\u00a0millimètre de moins',
     button: 'Copier la fraction au 1/64 la plus proche\u00a0: 25/64', copied: '25/64',
-    said: 'Copié\u00a0: 25/64' },
+    said: 'Copié\u00a0: 25\u00a0soixante-quatrièmes de pouce', shown: 'Copié\u00a0: 25/64' },
   { entry: 'mm', text: '2300',
     spoken: '90,551181\u00a0pouces, environ 90\u00a0pouces et 35\u00a0soixante-quatrièmes, ' +
       '0,109\u00a0millimètre de moins, soit 7\u00a0pieds 6\u00a0pouces et 35\u00a0soixante-quatrièmes',
     button: `Copier en pieds et pouces\u00a0: 7' 6\u00a035/64"`, copied: `7' 6 35/64"`,
-    said: `Copié\u00a0: 7' 6 35/64"` },
+    said: 'Copié\u00a0: 7\u00a0pieds 6\u00a0pouces et 35\u00a0soixante-quatrièmes',
+    shown: `Copié\u00a0: 7' 6 35/64"` },
+  // The value each entry was read as, beside its reading line.
+  { entry: 'inch', text: '5 pieds 6 pouces 1/2', spoken: '1689,1\u00a0millimètres',
+    button: 'Copier la valeur lue\u00a0: 66\u00a01/2', copied: '66 1/2',
+    said: 'Copié\u00a0: 66\u00a0pouces et demi', shown: 'Copié\u00a0: 66 1/2' },
+  { entry: 'mm', text: '25 µm', spoken: '0,000984\u00a0pouce',
+    button: 'Copier la valeur lue\u00a0: 0.025', copied: '0.025',
+    said: 'Copié\u00a0: 0,025\u00a0millimètre', shown: 'Copié\u00a0: 0.025' },
   // Under a foot there are no feet and inches to copy, though its nearest 1/64 is a foot.
   { entry: 'mm', text: '304.79',
     spoken: '11,999606\u00a0pouces, environ 12\u00a0pouces, 0,010\u00a0millimètre de plus',
@@ -179,7 +207,8 @@ const COPIES = [
   // An inch entry rejected while its result waits to be said: what was waiting is dropped, as it
   // belongs to an entry that is no longer there.
   { entry: 'mm', text: '25,4', spoken: '1\u00a0pouce', then: '1./',
-    button: 'Copier le résultat en pouces', copied: '1', said: 'Copié\u00a0: 1' },
+    button: 'Copier le résultat en pouces', copied: '1', said: 'Copié\u00a0: 1',
+    shown: 'Copié\u00a0: 1' },
 ];
 
 test('copies each result, the nearest 1/64 and its feet and inches with their buttons, and shows ' +
@@ -203,8 +232,8 @@ test('copies each result, the nearest 1/64 and its feet and inches with their bu
     await until(async () => (await announced(page)) === c.said, c.said);
     // On screen too, under its button, for a moment.
     const shown = page.locator('.copied:visible');
-    assert.equal(await shown.innerText(), c.said);
-    await until(async () => (await shown.count()) === 0, `${c.said} gone`);
+    assert.equal(await shown.innerText(), c.shown);
+    await until(async () => (await shown.count()) === 0, `${c.shown} gone`);
   }
   await page.context().close();
 });
@@ -270,7 +299,7 @@ test('shares a link to the entries as they are, or copies it where nothing share
     const link = `${server.url}?po=1.3%2F8&mm=10`;
     if (c.copied) {
       await until(async () => (await clipboard(page)) === link, c.name);
-      assert.equal(await page.locator('.copied:visible').innerText(), `Copié : ${link}`);
+      assert.equal(await page.locator('.copied:visible').innerText(), `Copié\u00a0: ${link}`);
     } else {
       await until(() => page.evaluate(() => window.shared !== undefined), c.name);
       assert.equal(await page.evaluate(() => window.shared.url), link);
@@ -288,9 +317,11 @@ test('shows the nearest fractions under a decimal inch result, and hides them fo
                '≈ 3/8\u00a0po au 1/16 près, 0.475\u00a0mm de moins\n' +
                '≈ 13/32\u00a0po au 1/32 près, 0.319\u00a0mm de plus\n' +
                '≈ 25/64\u00a0po au 1/64 près, 0.078\u00a0mm de moins');
-  assert.match(await page.inchResult.evaluate((box) => box.ariaDescribedByElements?.[0]?.id ??
-                                                       box.getAttribute('aria-describedby')),
-               /hint/);
+  assert.equal(await described(page, 'Pouces, résultat'),
+               'environ 3\u00a0huitièmes de pouce au seizième près, 0,475\u00a0millimètre de moins ' +
+               'environ 13\u00a0trente-deuxièmes de pouce au trente-deuxième près, ' +
+               '0,319\u00a0millimètre de plus environ 25\u00a0soixante-quatrièmes de pouce au ' +
+               'soixante-quatrième près, 0,078\u00a0millimètre de moins');
   await page.mm.fill('25,4');
   assert.equal(await page.locator('#hint').isVisible(), false);
   await page.context().close();
@@ -365,7 +396,7 @@ test('Tab reads each entry, then its result and its buttons, and a key typed in 
   }
   assert.deepEqual(names, ['Pouces', 'Millimètres, résultat', 'Copier le résultat en millimètres',
                            'Millimètres', 'Pouces, résultat', 'Copier le résultat en pouces',
-                           'Copier la fraction au 1/64 la plus proche : 25/64', 'Partager',
+                           'Copier la fraction au 1/64 la plus proche\u00a0: 25/64', 'Partager',
                            'Fractions de pouce']);
   await page.mm.evaluate((box) => box.setSelectionRange(0, 0));
   await page.inchResult.focus();
@@ -401,18 +432,32 @@ const LOOKS = [
   { name: 'desktop-dark', viewport: { width: 1280, height: 800 }, colorScheme: 'dark' },
 ];
 
+// What each look is seen with: a rejected inch entry; a reading line with its button beside a
+// reason, in each column.
+const MIDPOINT = `(4'-8 3/8" + 4'-7 1/2") / 2`;
+const STATES = [
+  { name: '', query: '?po=1.&mm=10', typed: '/' },
+  { name: '-reading', query: `?${new URLSearchParams({ po: MIDPOINT, mm: '1 3/8' })}` },
+  { name: '-reason', query: `?${new URLSearchParams({ po: '2 pt', mm: '2 m 40' })}` },
+];
+
 test('fits a phone and a desktop in both schemes, with large touch targets and no axe violation',
      async () => {
-  for (const look of LOOKS) {
-    const { name, ...options } = look;
-    const page = await open('?po=1.&mm=10', options);
-    await page.inch.focus();
-    await page.keyboard.press('End');
-    await page.keyboard.type('/');
+  const seen = STATES.flatMap((state) => LOOKS.map((look) => ({ ...look, state,
+                                                                 name: look.name + state.name })));
+  for (const look of seen) {
+    const { name, state, ...options } = look;
+    const page = await open(state.query, options);
+    if (state.typed !== undefined) {
+      await page.inch.focus();
+      await page.keyboard.press('End');
+      await page.keyboard.type(state.typed);
+    }
     const sideways = await page.evaluate(() =>
       document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.equal(sideways, 0, `${name} scrolls sideways`);
-    for (const target of await page.locator('input:not([readonly]), button').all()) {
+    const targets = page.locator('input:not([readonly]), button').filter({ visible: true });
+    for (const target of await targets.all()) {
       const box = await target.boundingBox();
       assert.ok(box.width >= 44 && box.height >= 44, `${name}: a target of ${box.width}x${box.height}`);
     }
@@ -450,7 +495,7 @@ test('holds a chart of every 64th as the engine converts it, closed, and prints 
     assert.equal(engine.readInch(fraction).result, millimetres, fraction);
     assert.equal(engine.readInch(decimal).result, millimetres, decimal);
     const inches = engine.readMm(millimetres);
-    assert.equal(`${fraction} po`, inches.spoken, sixtyFourths);
+    assert.equal(fraction, inches.result, sixtyFourths);
     assert.equal(decimal, inches.copied, sixtyFourths);
   }
   assert.deepEqual(rows[31], ['1/2', '0.5', '12.7']);
