@@ -10,18 +10,20 @@ const mmResult = byId('mm-result');
 const inchResult = byId('inch-result');
 const inchError = byId('inch-error');
 const nearest = byId('nearest');
-// The notes', the descriptions' and the buttons' one text node each, whose text changes in place:
+// The hint's, the notes' and the buttons' one text node each, whose text changes in place:
 // cheaper than a new node each time.
 const text = (id) => byId(id).appendChild(document.createTextNode(''));
 const hint = text('hint');
 // Each column's reading line or reason, under its result, with the button that copies the value
-// read beside the reading line; and each result box's description, the hint as it is spoken.
+// read beside the reading line.
 const mmNote = byId('mm-note');
-const inchNote = byId('inch-note');
-const inchReading = mmNote.appendChild(document.createTextNode(''));
-const mmReading = inchNote.appendChild(document.createTextNode(''));
-const mmDescription = text('mm-result-description');
-const inchDescription = text('inch-result-description');
+const inchReading = text('mm-note');
+const mmReading = text('inch-note');
+// Each result box's description, the hint as it is spoken, in a hidden element whose text is
+// set anew at each change: Chromium misses a change of a text node's data inside a hidden
+// element (an empty description stayed empty).
+const mmDescription = byId('mm-result-description');
+const inchDescription = byId('inch-result-description');
 const copyInchRead = byId('copy-inch-read');
 const copyMmRead = byId('copy-mm-read');
 const inchReadMenu = copyInchRead.firstChild;
@@ -159,7 +161,7 @@ function convertInch(speak) {
   show(copyMm, 'disabled', column.copied === '');
   // The inch entry's whole hint is its reading line or its reason.
   showReading(inchReading, copyInchRead, inchReadMenu, column.hint, column);
-  show(mmDescription, 'data', column.description);
+  show(mmDescription, 'textContent', column.description);
   if (speak) {
     changed('inch');
   }
@@ -180,7 +182,7 @@ function convertMm(speak) {
     rest = end === -1 ? '' : rest.slice(end + 1);
   }
   showReading(mmReading, copyMmRead, mmReadMenu, line, column);
-  show(inchDescription, 'data', column.description);
+  show(inchDescription, 'textContent', column.description);
   // The nearest fractions and their buttons, written only while they are shown.
   show(nearest, 'hidden', rest === '');
   if (rest !== '') {

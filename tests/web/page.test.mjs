@@ -327,6 +327,117 @@ test('shows the nearest fractions under a decimal inch result, and hides them fo
   await page.context().close();
 });
 
+// The midpoint of two lengths, as people write it.
+const MIDPOINT = `(4'-8 3/8" + 4'-7 1/2") / 2`;
+
+// How each entry was read, or why it gives nothing, under its result, typed key by key: the
+// written line on screen, its spoken copy as the result box's description, the button that copies
+// the value read beside a reading line only, and what is said once typing pauses. An entry with
+// no digit, or one still being typed, shows and says nothing; a plain number has no reading line.
+const READINGS = [
+  { column: 'inch', box: 'Millimètres, résultat', keys: '5 pieds 6 pouces 1/2',
+    line: `Lu\u00a0: 66\u00a01/2\u00a0po (5' 6\u00a01/2")`,
+    description: 'Lu\u00a0: 66\u00a0pouces et demi (5\u00a0pieds 6\u00a0pouces et demi)',
+    button: 'Copier la valeur lue\u00a0: 66\u00a01/2', spoken: '1689,1\u00a0millimètres' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '0.3 ± 0.005',
+    line: 'Lu\u00a0: 0.3\u00a0po (tolérance \u00b1\u00a00.005\u00a0po mise de côté)',
+    description: 'Lu\u00a0: 0,3\u00a0pouce (tolérance plus ou moins 0,005\u00a0pouce mise de côté)',
+    button: 'Copier la valeur lue\u00a0: 0.3', spoken: '7,62\u00a0millimètres' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '2 pt',
+    line: 'Aucun résultat\u00a0: unité \u00ab\u00a0pt\u00a0\u00bb non reconnue',
+    description: 'Aucun résultat\u00a0: unité pt non reconnue',
+    spoken: 'Aucun résultat\u00a0: unité pt non reconnue' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '35 mm',
+    line: 'Aucun résultat\u00a0: les millimètres se tapent dans la colonne Millimètres',
+    description: 'Aucun résultat\u00a0: les millimètres se tapent dans la colonne Millimètres',
+    spoken: 'Aucun résultat\u00a0: les millimètres se tapent dans la colonne Millimètres' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '3/0',
+    line: 'Aucun résultat\u00a0: division par zéro',
+    description: 'Aucun résultat\u00a0: division par zéro',
+    spoken: 'Aucun résultat\u00a0: division par zéro' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: 'abc', line: '', description: '',
+    spoken: '' },
+  // "1 3" gives a reason, which its "/" takes away before the pause.
+  { column: 'inch', box: 'Millimètres, résultat', keys: '1 3/', line: '', description: '',
+    spoken: '' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '25.4', line: '', description: '',
+    spoken: '645,16\u00a0millimètres' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '25 µm', line: 'Lu\u00a0: 0.025\u00a0mm',
+    description: 'Lu\u00a0: 0,025\u00a0millimètre', button: 'Copier la valeur lue\u00a0: 0.025',
+    spoken: '0,000984\u00a0pouce' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '2 m 40', line: 'Lu\u00a0: 2 400\u00a0mm',
+    description: 'Lu\u00a0: 2400\u00a0millimètres soit 7\u00a0pieds 10,488189\u00a0pouces environ ' +
+      '94\u00a0pouces et demi, soit 7\u00a0pieds 10\u00a0pouces et demi, au seizième et au ' +
+      'trente-deuxième près, 0,300\u00a0millimètre de plus environ 94\u00a0pouces et ' +
+      '31\u00a0soixante-quatrièmes, soit 7\u00a0pieds 10\u00a0pouces et 31\u00a0soixante-quatrièmes, ' +
+      'au soixante-quatrième près, 0,097\u00a0millimètre de moins',
+    button: 'Copier la valeur lue\u00a0: 2400',
+    spoken: '94,488189\u00a0pouces, environ 94\u00a0pouces et 31\u00a0soixante-quatrièmes, ' +
+      '0,097\u00a0millimètre de moins, soit 7\u00a0pieds 10\u00a0pouces et 31\u00a0soixante-quatrièmes' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '1 3/8',
+    line: 'Aucun résultat\u00a0: une fraction de pouce se tape dans la colonne Pouces\u00a0; ' +
+      'pour diviser\u00a0: ÷',
+    description: 'Aucun résultat\u00a0: une fraction de pouce se tape dans la colonne Pouces, ' +
+      'pour diviser, le signe divisé',
+    spoken: 'Aucun résultat\u00a0: une fraction de pouce se tape dans la colonne Pouces, ' +
+      'pour diviser, le signe divisé' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '6 - 8 mm',
+    line: 'Aucun résultat\u00a0: plusieurs longueurs',
+    description: 'Aucun résultat\u00a0: plusieurs longueurs',
+    spoken: 'Aucun résultat\u00a0: plusieurs longueurs' },
+  { column: 'mm', box: 'Pouces, résultat', keys: 'abc', line: '', description: '', spoken: '' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '-', line: '', description: '', spoken: '' },
+];
+
+test('shows how each entry was read, or why it gives nothing, under its result and in its ' +
+     'description, and says the reason once typing pauses', async () => {
+  const page = await open();
+  const notes = { inch: page.locator('#mm-note'), mm: page.locator('#inch-note') };
+  const copyRead = page.getByRole('button', { name: /^Copier la valeur lue/ });
+  for (const c of READINGS) {
+    await page.inch.fill('');
+    await page.mm.fill('');
+    await page.evaluate(() => {
+      document.querySelector('[aria-live="polite"]').textContent = '';
+    });
+    await page[c.column].focus();
+    await page.keyboard.type(c.keys);
+    assert.equal(await notes[c.column].innerText(), c.line, c.keys);
+    assert.equal(await notes[c.column].isVisible(), c.line !== '', c.keys);
+    assert.equal(await described(page, c.box), c.description, c.keys);
+    assert.equal(await copyRead.count(), c.button === undefined ? 0 : 1, c.keys);
+    if (c.button !== undefined) {
+      assert.equal(await copyRead.textContent(), c.button, c.keys);
+    }
+    if (c.spoken === '') {
+      // Nothing to wait for: more than the pause, then still nothing said.
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      assert.equal(await announced(page), '', c.keys);
+    } else {
+      await until(async () => (await announced(page)) === c.spoken, c.spoken);
+    }
+  }
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('reads the midpoint of two lengths typed key by key, says its value and its result, and ' +
+     'copies the value read', async () => {
+  const page = await open();
+  await page.inch.focus();
+  await page.keyboard.type(MIDPOINT);
+  assert.equal(await page.locator('#mm-note').innerText(), `Lu\u00a0: 55\u00a015/16\u00a0po (4' 7\u00a015/16")`);
+  assert.equal(await page.mmResult.inputValue(), '1 420.8125');
+  await until(async () => (await announced(page)) ===
+                '55\u00a0pouces et 15\u00a0seizièmes, soit 1420,8125\u00a0millimètres', 'the midpoint said');
+  await page.getByRole('button', { name: 'Copier la valeur lue\u00a0: 55\u00a015/16', exact: true }).click();
+  await until(async () => (await clipboard(page)) === '55 15/16', 'the value read copied');
+  await until(async () => (await announced(page)) === 'Copié\u00a0: 55\u00a0pouces et 15\u00a0seizièmes',
+              'the copy said');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('Enter copies the result as the desktop does and selects the entry', async () => {
   const page = await open();
   for (const [entry, text, copied] of [['inch', '1016.5', '25819.1'], ['mm', '25,4', '1']]) {
@@ -434,7 +545,6 @@ const LOOKS = [
 
 // What each look is seen with: a rejected inch entry; a reading line with its button beside a
 // reason, in each column.
-const MIDPOINT = `(4'-8 3/8" + 4'-7 1/2") / 2`;
 const STATES = [
   { name: '', query: '?po=1.&mm=10', typed: '/' },
   { name: '-reading', query: `?${new URLSearchParams({ po: MIDPOINT, mm: '1 3/8' })}` },
