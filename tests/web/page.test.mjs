@@ -497,16 +497,16 @@ test('a link opens converted, and the address follows the entries once typing pa
 
 test('Tab reads each entry, then its result and its buttons, and a key typed in a result goes ' +
      'to its entry', async () => {
-  const page = await open('?po=1&mm=10');
+  const page = await open(`?po=${encodeURIComponent('1 yd')}&mm=10`);
   await page.inch.focus();
   const names = [];
-  for (let i = 0; i < 9; ++i) {
+  for (let i = 0; i < 10; ++i) {
     names.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label') ??
                                          document.activeElement.textContent.trim()));
     await page.keyboard.press('Tab');
   }
   assert.deepEqual(names, ['Pouces', 'Millimètres, résultat', 'Copier le résultat en millimètres',
-                           'Millimètres', 'Pouces, résultat', 'Copier le résultat en pouces',
+                           'Copier la valeur lue\u00a0: 36', 'Millimètres', 'Pouces, résultat', 'Copier le résultat en pouces',
                            'Copier la fraction au 1/64 la plus proche\u00a0: 25/64', 'Partager',
                            'Fractions de pouce']);
   await page.mm.evaluate((box) => box.setSelectionRange(0, 0));
