@@ -17,13 +17,16 @@ export async function loadEngine() {
     readInch(entry) {
       const result = mm(entry);
       latest.inch = result;
-      return { rejected: false, result, spoken: result, copied: result, copiedSpoken: result };
+      return { rejected: false, result, spoken: result, copied: result, copiedSpoken: result,
+               hint: '', description: '', readValue: '', readValueMenu: '', readValueSpoken: '' };
     },
     readMm(entry) {
       const result = inches(entry);
       latest.mm = result;
       return { result, hint: '', spoken: result, copied: result, copiedSpoken: result,
-               sixtyFourth: '', sixtyFourthMenu: '', feetAndInches: '', feetAndInchesMenu: '' };
+               sixtyFourth: '', sixtyFourthMenu: '', feetAndInches: '', feetAndInchesMenu: '',
+               description: '', sixtyFourthSpoken: '', feetAndInchesSpoken: '', readValue: '',
+               readValueMenu: '', readValueSpoken: '' };
     },
     announcement: {
       change(entry) {

@@ -32,8 +32,8 @@ Pair Words(std::string_view text) {
 std::string entry;
 words::InchColumn inchColumn;
 words::MmColumn mmColumn;
-std::array<Pair, 5> inchTable;
-std::array<Pair, 9> mmTable;
+std::array<Pair, 10> inchTable;
+std::array<Pair, 15> mmTable;
 // The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
 words::Announcement announcement;
 std::string announced;
@@ -62,24 +62,43 @@ EXPORT(convertisseur_entry) char* Entry(std::uint32_t size) {
     return entry.data();
 }
 
-/// The inch entry's column: rejected ("1" or empty), result, spoken, copied, copiedSpoken.
+/// The inch entry's column: rejected ("1" or empty), result, spoken, copied, copiedSpoken, hint,
+/// description, readValue, readValueMenu, readValueSpoken.
 EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
     inchColumn = words::ReadInchEntry(std::string_view{entry}.substr(0, size));
-    inchTable = {Words(inchColumn.rejected ? "1" : ""), Words(inchColumn.result),
-                 Words(inchColumn.spoken), Words(inchColumn.copied),
-                 Words(inchColumn.copiedSpoken)};
+    inchTable = {Words(inchColumn.rejected ? "1" : ""),
+                 Words(inchColumn.result),
+                 Words(inchColumn.spoken),
+                 Words(inchColumn.copied),
+                 Words(inchColumn.copiedSpoken),
+                 Words(inchColumn.hint),
+                 Words(inchColumn.description),
+                 Words(inchColumn.readValue),
+                 Words(inchColumn.readValueMenu),
+                 Words(inchColumn.readValueSpoken)};
     return inchTable.data();
 }
 
 /// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
-/// sixtyFourthMenu, feetAndInches, feetAndInchesMenu.
+/// sixtyFourthMenu, feetAndInches, feetAndInchesMenu, description, sixtyFourthSpoken,
+/// feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken.
 EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
     mmColumn = words::ReadMmEntry(std::string_view{entry}.substr(0, size));
-    mmTable = {Words(mmColumn.result),           Words(mmColumn.hint),
-               Words(mmColumn.spoken),           Words(mmColumn.copied),
-               Words(mmColumn.copiedSpoken),     Words(mmColumn.sixtyFourth),
-               Words(mmColumn.sixtyFourthMenu),  Words(mmColumn.feetAndInches),
-               Words(mmColumn.feetAndInchesMenu)};
+    mmTable = {Words(mmColumn.result),
+               Words(mmColumn.hint),
+               Words(mmColumn.spoken),
+               Words(mmColumn.copied),
+               Words(mmColumn.copiedSpoken),
+               Words(mmColumn.sixtyFourth),
+               Words(mmColumn.sixtyFourthMenu),
+               Words(mmColumn.feetAndInches),
+               Words(mmColumn.feetAndInchesMenu),
+               Words(mmColumn.description),
+               Words(mmColumn.sixtyFourthSpoken),
+               Words(mmColumn.feetAndInchesSpoken),
+               Words(mmColumn.readValue),
+               Words(mmColumn.readValueMenu),
+               Words(mmColumn.readValueSpoken)};
     return mmTable.data();
 }
 

@@ -11,9 +11,12 @@ const COLUMNS = { inch: 0, mm: 1 };
 // WASI's error number for a call that is not supported.
 const ENOSYS = 52;
 
-const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied', 'copiedSpoken'];
+const INCH_FIELDS = ['rejectedText', 'result', 'spoken', 'copied', 'copiedSpoken', 'hint',
+                     'description', 'readValue', 'readValueMenu', 'readValueSpoken'];
 const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyFourth',
-                   'sixtyFourthMenu', 'feetAndInches', 'feetAndInchesMenu'];
+                   'sixtyFourthMenu', 'feetAndInches', 'feetAndInchesMenu', 'description',
+                   'sixtyFourthSpoken', 'feetAndInchesSpoken', 'readValue', 'readValueMenu',
+                   'readValueSpoken'];
 
 function wasiStubs(module) {
   const stubs = {};
@@ -37,10 +40,12 @@ async function compile(address) {
 
 /**
  * The engine, from the module's address (the page) or from the module compiled (node).
- * readInch(entry) gives { rejected, result, spoken, copied, copiedSpoken }; readMm(entry) gives
- * { result, hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches,
- * feetAndInchesMenu }, each readable until the next call of its kind; announcementPauseMs is the
- * pause before a result is spoken.
+ * readInch(entry) gives { rejected, result, spoken, copied, copiedSpoken, hint, description,
+ * readValue, readValueMenu, readValueSpoken }; readMm(entry) gives { result, hint, spoken, copied,
+ * copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches, feetAndInchesMenu, description,
+ * sixtyFourthSpoken, feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken }, as
+ * words::InchColumn and words::MmColumn have them, each readable until the next call of its kind;
+ * announcementPauseMs is the pause before a result is spoken.
  */
 export async function loadEngine(source) {
   const module = source instanceof WebAssembly.Module ? source : await compile(source);

@@ -10,9 +10,24 @@ const mmResult = byId('mm-result');
 const inchResult = byId('inch-result');
 const inchError = byId('inch-error');
 const nearest = byId('nearest');
-// The hint's and the buttons' one text node each, whose text changes in place: cheaper than a
-// new node each time.
-const hint = byId('hint').appendChild(document.createTextNode(''));
+// The hint's, the notes' and the buttons' one text node each, whose text changes in place:
+// cheaper than a new node each time.
+const text = (id) => byId(id).appendChild(document.createTextNode(''));
+const hint = text('hint');
+// Each column's reading line or reason, under its result, with the button that copies the value
+// read beside the reading line.
+const mmNote = byId('mm-note');
+const inchReading = text('mm-note');
+const mmReading = text('inch-note');
+// Each result box's description, the hint as it is spoken, in a hidden element whose text is
+// set anew at each change: Chromium misses a change of a text node's data inside a hidden
+// element (an empty description stayed empty).
+const mmDescription = byId('mm-result-description');
+const inchDescription = byId('inch-result-description');
+const copyInchRead = byId('copy-inch-read');
+const copyMmRead = byId('copy-mm-read');
+const inchReadMenu = copyInchRead.firstChild;
+const mmReadMenu = copyMmRead.firstChild;
 const copySixtyFourth = byId('copy-sixty-fourth');
 const copyFeetAndInches = byId('copy-feet-and-inches');
 const sixtyFourthMenu = copySixtyFourth.firstChild;
@@ -36,8 +51,8 @@ const LOADING_MS = 300;
 
 let engine = null;
 // What each entry gave last, for copying it.
-let inchColumn = { copied: '' };
-let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '' };
+let inchColumn = { copied: '', readValue: '' };
+let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '', readValue: '' };
 let announcement = 0;
 let addressTimer = 0;
 let rejected = false;
@@ -105,6 +120,7 @@ function reject() {
   inchError.replaceChildren(...content);
   inch.setAttribute('aria-invalid', 'true');
   mmResult.classList.add('stale');
+  mmNote.classList.add('stale');
 }
 
 function accept() {
@@ -112,6 +128,17 @@ function accept() {
   inchError.replaceChildren();
   inch.removeAttribute('aria-invalid');
   mmResult.classList.remove('stale');
+  mmNote.classList.remove('stale');
+}
+
+// A column's reading line ("Lu : ...") or reason ("Aucun résultat : ..."), with the button that
+// copies the value read, shown beside a reading line only.
+function showReading(note, button, menu, line, column) {
+  show(note, 'data', line);
+  show(button, 'hidden', column.readValue === '');
+  if (column.readValue !== '') {
+    show(menu, 'data', column.readValueMenu);
+  }
 }
 
 function convertInch(speak) {
@@ -122,14 +149,19 @@ function convertInch(speak) {
     clearTimeout(announcement);
     engine.announcement.cancel();
     show(copyMm, 'disabled', true);
+    show(copyInchRead, 'disabled', true);
     reject();
     return;
   }
   if (rejected) {
     accept();
+    show(copyInchRead, 'disabled', false);
   }
   showResult(mmResult, column.result);
   show(copyMm, 'disabled', column.copied === '');
+  // The inch entry's whole hint is its reading line or its reason.
+  showReading(inchReading, copyInchRead, inchReadMenu, column.hint, column);
+  show(mmDescription, 'textContent', column.description);
   if (speak) {
     changed('inch');
   }
@@ -140,10 +172,21 @@ function convertMm(speak) {
   mmColumn = column;
   showResult(inchResult, column.result);
   show(copyInch, 'disabled', column.copied === '');
+  // The hint's first line is the reading line where there is one, and its only line where the
+  // entry gives no result (its reason); the feet and inches and the nearest fractions follow.
+  let line = '';
+  let rest = column.hint;
+  if (column.readValue !== '' || column.result === '') {
+    const end = rest.indexOf('\n');
+    line = end === -1 ? rest : rest.slice(0, end);
+    rest = end === -1 ? '' : rest.slice(end + 1);
+  }
+  showReading(mmReading, copyMmRead, mmReadMenu, line, column);
+  show(inchDescription, 'textContent', column.description);
   // The nearest fractions and their buttons, written only while they are shown.
-  show(nearest, 'hidden', column.hint === '');
-  if (column.hint !== '') {
-    show(hint, 'data', column.hint);
+  show(nearest, 'hidden', rest === '');
+  if (rest !== '') {
+    show(hint, 'data', rest);
     show(copySixtyFourth, 'disabled', column.sixtyFourth === '');
     show(sixtyFourthMenu, 'data', column.sixtyFourthMenu);
     show(copyFeetAndInches, 'disabled', column.feetAndInches === '');
@@ -296,16 +339,19 @@ typeIntoEntry(mmResult, inch);
 typeIntoEntry(inchResult, mm);
 copyMm.addEventListener('click', () => copyResult('inch', () => inchColumn, mmCopied));
 copyInch.addEventListener('click', () => copyResult('mm', () => mmColumn, inchCopied));
-// The nearest 1/64, alone or in feet and inches, as the desktop's menu copies it, said as a copy
-// is.
-copySixtyFourth.addEventListener('click', () => {
-  const fraction = mmColumn.sixtyFourth;
-  copy(fraction, () => said.copied + fraction, nearestCopied);
-});
-copyFeetAndInches.addEventListener('click', () => {
-  const length = mmColumn.feetAndInches;
-  copy(length, () => said.copied + length, nearestCopied);
-});
+// The nearest 1/64, alone or in feet and inches, and the value an entry was read as, as the
+// desktop's menus copy them; each said in its spoken form, read when the button is pressed.
+function offer(button, column, text, spoken, status) {
+  button.addEventListener('click', () => {
+    const copied = column()[text];
+    const speech = column()[spoken];
+    copy(copied, () => speech, status);
+  });
+}
+offer(copySixtyFourth, () => mmColumn, 'sixtyFourth', 'sixtyFourthSpoken', nearestCopied);
+offer(copyFeetAndInches, () => mmColumn, 'feetAndInches', 'feetAndInchesSpoken', nearestCopied);
+offer(copyInchRead, () => inchColumn, 'readValue', 'readValueSpoken', byId('inch-read-copied'));
+offer(copyMmRead, () => mmColumn, 'readValue', 'readValueSpoken', byId('mm-read-copied'));
 
 // The installed application has no address bar: a link to the page with the entries as they are
 // now, given to the system's sharing where there is one, else copied.

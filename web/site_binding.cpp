@@ -6,6 +6,7 @@
 
 #include "words/chart.h"
 #include "words/page_texts.h"
+#include "words/reading_texts.h"
 #include "words/texts.h"
 
 #include <array>
@@ -26,7 +27,7 @@ Pair Words(std::string_view text) {
 
 // Each fixed text with its name in words/texts.h or words/page_texts.h, so that the page is built
 // from them.
-constexpr std::array<std::array<std::string_view, 2>, 35> Texts = {{
+constexpr std::array<std::array<std::string_view, 2>, 36> Texts = {{
     {"WindowTitle", words::WindowTitle},
     {"WindowName", words::WindowName},
     {"Title", words::Title},
@@ -48,6 +49,7 @@ constexpr std::array<std::array<std::string_view, 2>, 35> Texts = {{
     {"CopyFeetAndInches", words::CopyFeetAndInches},
     {"CopyMmResult", words::CopyMmResult},
     {"CopyInchResult", words::CopyInchResult},
+    {"CopyReadValue", words::CopyReadValue},
     {"Copied", words::Copied},
     {"MmUnit", words::MmUnit},
     {"InchUnit", words::InchUnit},

@@ -1,8 +1,10 @@
 // Reads entries separated by NUL bytes on standard input and writes, for each, the texts of both
 // of its columns as the page's module gives them (web/binding.cpp), each ended by a NUL byte:
-// rejected ("1" or empty), result, spoken, copied, copiedSpoken of the inch column, then result,
-// hint, spoken, copied, copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches,
-// feetAndInchesMenu of the millimetre column.
+// rejected ("1" or empty), result, spoken, copied, copiedSpoken, hint, description, readValue,
+// readValueMenu, readValueSpoken of the inch column, then result, hint, spoken, copied,
+// copiedSpoken, sixtyFourth, sixtyFourthMenu, feetAndInches, feetAndInchesMenu, description,
+// sixtyFourthSpoken, feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken of the
+// millimetre column.
 
 #include "words/column.h"
 
@@ -22,6 +24,11 @@ int main() {
         put(inch.spoken);
         put(inch.copied);
         put(inch.copiedSpoken);
+        put(inch.hint);
+        put(inch.description);
+        put(inch.readValue);
+        put(inch.readValueMenu);
+        put(inch.readValueSpoken);
         const words::MmColumn mm = words::ReadMmEntry(entry);
         put(mm.result);
         put(mm.hint);
@@ -32,6 +39,12 @@ int main() {
         put(mm.sixtyFourthMenu);
         put(mm.feetAndInches);
         put(mm.feetAndInchesMenu);
+        put(mm.description);
+        put(mm.sixtyFourthSpoken);
+        put(mm.feetAndInchesSpoken);
+        put(mm.readValue);
+        put(mm.readValueMenu);
+        put(mm.readValueSpoken);
     }
     std::cout << out;
     return 0;

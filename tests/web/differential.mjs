@@ -69,7 +69,7 @@ while (entries.length < count) {
   }
 }
 
-// The native engine's texts: entries in, fourteen texts each out, all separated by NUL bytes. A
+// The native engine's texts: entries in, twenty-five texts each out, all separated by NUL bytes. A
 // JavaScript text holds no NUL here, and lone surrogates are written as U+FFFD on both sides.
 const input = entries.map((e) => e.replaceAll('\0', '')).join('\0') + '\0';
 const reference = spawnSync(referencePath, { input, maxBuffer: 1 << 30 });
@@ -80,16 +80,19 @@ if (reference.status !== 0) {
 const native = reference.stdout.toString('utf8').split('\0');
 
 const engine = await loadEngine(await WebAssembly.compile(fs.readFileSync(wasmPath)));
-const FIELDS = ['inch rejected', 'inch result', 'inch spoken', 'inch copied', 'inch copiedSpoken',
-                'mm result', 'mm hint', 'mm spoken', 'mm copied', 'mm copiedSpoken',
-                'mm sixtyFourth', 'mm sixtyFourthMenu', 'mm feetAndInches', 'mm feetAndInchesMenu'];
+const INCH = ['result', 'spoken', 'copied', 'copiedSpoken', 'hint', 'description', 'readValue',
+              'readValueMenu', 'readValueSpoken'];
+const MM = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyFourth', 'sixtyFourthMenu',
+            'feetAndInches', 'feetAndInchesMenu', 'description', 'sixtyFourthSpoken',
+            'feetAndInchesSpoken', 'readValue', 'readValueMenu', 'readValueSpoken'];
+const FIELDS = ['inch rejected', ...INCH.map((name) => `inch ${name}`),
+                ...MM.map((name) => `mm ${name}`)];
 let differences = 0;
 entries.forEach((text, i) => {
   const inch = engine.readInch(text.replaceAll('\0', ''));
   const mm = engine.readMm(text.replaceAll('\0', ''));
-  const ours = [inch.rejected ? '1' : '', inch.result, inch.spoken, inch.copied, inch.copiedSpoken,
-                mm.result, mm.hint, mm.spoken, mm.copied, mm.copiedSpoken, mm.sixtyFourth,
-                mm.sixtyFourthMenu, mm.feetAndInches, mm.feetAndInchesMenu];
+  const ours = [inch.rejected ? '1' : '', ...INCH.map((name) => inch[name]),
+                ...MM.map((name) => mm[name])];
   ours.forEach((value, field) => {
     const expected = native[i * FIELDS.length + field];
     if (value !== expected) {

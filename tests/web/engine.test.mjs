@@ -1,6 +1,7 @@
 // The page's loader (web/engine.js) in node: texts of any length and any characters cross it
 // both ways, also when a long entry makes the module's memory grow, and a column is never read
-// once a newer one of its entry has overwritten its texts.
+// once a newer one of its entry has overwritten its texts, and the deepest entry the reader
+// takes leaves the module's memory whole.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -34,4 +35,21 @@ test('a column is not read once a newer one of its entry has replaced its texts'
   engine.readInch('2');
   assert.throws(() => inch.result, /newer/);
   assert.equal(mm.result, '1');
+});
+
+// Parentheses as deep as the reader goes, or one level deeper, in either column: the texts of
+// the next entries are still right, as the module's stack does not run into its data.
+const DEEPEST = [
+  { column: 'readInch', entry: `${'('.repeat(32)}1${')'.repeat(32)}`, result: '25.4' },
+  { column: 'readMm', entry: `${'('.repeat(32)}25.4${')'.repeat(32)}`, result: '1' },
+  { column: 'readInch', entry: `${'('.repeat(33)}1${')'.repeat(33)}`, result: '' },
+  { column: 'readMm', entry: '('.repeat(1 << 20), result: '' },
+];
+
+test('the deepest parentheses leave the module whole', () => {
+  for (const c of DEEPEST) {
+    assert.equal(engine[c.column](c.entry).result, c.result, c.entry.slice(0, 40));
+    assert.equal(engine.readInch('1016.5').result, '25 819.1', `after ${c.entry.slice(0, 40)}`);
+    assert.equal(engine.readMm('10').hint.split('\n').length, 3, `after ${c.entry.slice(0, 40)}`);
+  }
 });

@@ -48,6 +48,17 @@ async function open(query = '', options = {}, before = undefined) {
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 const announced = (page) => page.locator('[aria-live="polite"]').textContent();
 
+// A box's accessible description as Chromium hands it to a screen reader, the box found by its
+// role and name in the accessibility tree.
+async function described(page, name) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const box = nodes.find((node) => node.role?.value === 'textbox' && node.name?.value === name);
+  assert.ok(box !== undefined, name);
+  return box.description?.value ?? '';
+}
+
 async function until(check, what) {
   for (let i = 0; i < 100; ++i) {
     if (await check()) {
@@ -89,6 +100,12 @@ const TYPED = [
   { column: 'mm', result: 'inchResult', keys: '34.925',
     results: ['0.11811', '1.338583', '1.338583', '1.374016', '1.374803', '1.3/8'],
     spoken: '1\u00a0pouce et 3\u00a0huitièmes' },
+  // An entry that gives nothing for a reason: the reason is what is said.
+  { column: 'inch', result: 'mmResult', keys: '2 pt', results: ['50.8', '50.8', '', ''],
+    spoken: 'Aucun résultat\u00a0: unité pt non reconnue' },
+  { column: 'mm', result: 'inchResult', keys: '6 - 8 mm',
+    results: ['0.23622', '0.23622', '', '', '-0.07874', '-0.07874', '', ''],
+    spoken: 'Aucun résultat\u00a0: plusieurs longueurs' },
 ];
 
 test('converts each key typed, in both columns, and speaks the result once typing pauses',
@@ -154,24 +171,35 @@ test('keeps a rejected inch entry as typed, with the alert, and its earlier resu
   await page.context().close();
 });
 
-// What each copy button puts in the clipboard, and what the live region then says, once the
-// result's own announcement has been made; the button shows what it copies. Spoken texts keep a
-// number and its unit together with a no-break space (U+00A0), and put one before a colon. `then`
-// is typed into the inch entry, key by key, before the copy.
+// What each copy button puts in the clipboard, what the live region then says, in the spoken
+// forms, once the result's own announcement has been made, and what is shown under the button,
+// in the written ones; the button shows what it copies. Spoken texts keep a number and its unit
+// together with a no-break space (U+00A0), and put one before a colon. `then` is typed into the
+// inch entry, key by key, before the copy.
 const COPIES = [
   { entry: 'inch', text: '1016.5', spoken: '25819,1\u00a0millimètres',
-    button: 'Copier le résultat en millimètres', copied: '25819.1', said: 'Copié\u00a0: 25819,1' },
+    button: 'Copier le résultat en millimètres', copied: '25819.1', said: 'Copié\u00a0: 25819,1',
+    shown: 'Copié\u00a0: 25819.1' },
   { entry: 'mm', text: '34.925', spoken: '1\u00a0pouce et 3\u00a0huitièmes',
-    button: 'Copier le résultat en pouces', copied: '1.375', said: 'Copié\u00a0: 1,375' },
+    button: 'Copier le résultat en pouces', copied: '1.375', said: 'Copié\u00a0: 1,375',
+    shown: 'Copié\u00a0: 1.375' },
   { entry: 'mm', text: '10',
     spoken: '0,393701\u00a0pouce, environ 25\u00a0soixante-quatrièmes de pouce, 0,078\u00a0millimètre de moins',
     button: 'Copier la fraction au 1/64 la plus proche\u00a0: 25/64', copied: '25/64',
-    said: 'Copié\u00a0: 25/64' },
+    said: 'Copié\u00a0: 25\u00a0soixante-quatrièmes de pouce', shown: 'Copié\u00a0: 25/64' },
   { entry: 'mm', text: '2300',
     spoken: '90,551181\u00a0pouces, environ 90\u00a0pouces et 35\u00a0soixante-quatrièmes, ' +
       '0,109\u00a0millimètre de moins, soit 7\u00a0pieds 6\u00a0pouces et 35\u00a0soixante-quatrièmes',
     button: `Copier en pieds et pouces\u00a0: 7' 6\u00a035/64"`, copied: `7' 6 35/64"`,
-    said: `Copié\u00a0: 7' 6 35/64"` },
+    said: 'Copié\u00a0: 7\u00a0pieds 6\u00a0pouces et 35\u00a0soixante-quatrièmes',
+    shown: `Copié\u00a0: 7' 6 35/64"` },
+  // The value each entry was read as, beside its reading line.
+  { entry: 'inch', text: '5 pieds 6 pouces 1/2', spoken: '1689,1\u00a0millimètres',
+    button: 'Copier la valeur lue\u00a0: 66\u00a01/2', copied: '66 1/2',
+    said: 'Copié\u00a0: 66\u00a0pouces et demi', shown: 'Copié\u00a0: 66 1/2' },
+  { entry: 'mm', text: '25 µm', spoken: '0,000984\u00a0pouce',
+    button: 'Copier la valeur lue\u00a0: 0.025', copied: '0.025',
+    said: 'Copié\u00a0: 0,025\u00a0millimètre', shown: 'Copié\u00a0: 0.025' },
   // Under a foot there are no feet and inches to copy, though its nearest 1/64 is a foot.
   { entry: 'mm', text: '304.79',
     spoken: '11,999606\u00a0pouces, environ 12\u00a0pouces, 0,010\u00a0millimètre de plus',
@@ -179,7 +207,8 @@ const COPIES = [
   // An inch entry rejected while its result waits to be said: what was waiting is dropped, as it
   // belongs to an entry that is no longer there.
   { entry: 'mm', text: '25,4', spoken: '1\u00a0pouce', then: '1./',
-    button: 'Copier le résultat en pouces', copied: '1', said: 'Copié\u00a0: 1' },
+    button: 'Copier le résultat en pouces', copied: '1', said: 'Copié\u00a0: 1',
+    shown: 'Copié\u00a0: 1' },
 ];
 
 test('copies each result, the nearest 1/64 and its feet and inches with their buttons, and shows ' +
@@ -203,8 +232,8 @@ test('copies each result, the nearest 1/64 and its feet and inches with their bu
     await until(async () => (await announced(page)) === c.said, c.said);
     // On screen too, under its button, for a moment.
     const shown = page.locator('.copied:visible');
-    assert.equal(await shown.innerText(), c.said);
-    await until(async () => (await shown.count()) === 0, `${c.said} gone`);
+    assert.equal(await shown.innerText(), c.shown);
+    await until(async () => (await shown.count()) === 0, `${c.shown} gone`);
   }
   await page.context().close();
 });
@@ -270,7 +299,7 @@ test('shares a link to the entries as they are, or copies it where nothing share
     const link = `${server.url}?po=1.3%2F8&mm=10`;
     if (c.copied) {
       await until(async () => (await clipboard(page)) === link, c.name);
-      assert.equal(await page.locator('.copied:visible').innerText(), `Copié : ${link}`);
+      assert.equal(await page.locator('.copied:visible').innerText(), `Copié\u00a0: ${link}`);
     } else {
       await until(() => page.evaluate(() => window.shared !== undefined), c.name);
       assert.equal(await page.evaluate(() => window.shared.url), link);
@@ -288,11 +317,124 @@ test('shows the nearest fractions under a decimal inch result, and hides them fo
                '≈ 3/8\u00a0po au 1/16 près, 0.475\u00a0mm de moins\n' +
                '≈ 13/32\u00a0po au 1/32 près, 0.319\u00a0mm de plus\n' +
                '≈ 25/64\u00a0po au 1/64 près, 0.078\u00a0mm de moins');
-  assert.match(await page.inchResult.evaluate((box) => box.ariaDescribedByElements?.[0]?.id ??
-                                                       box.getAttribute('aria-describedby')),
-               /hint/);
+  assert.equal(await described(page, 'Pouces, résultat'),
+               'environ 3\u00a0huitièmes de pouce au seizième près, 0,475\u00a0millimètre de moins ' +
+               'environ 13\u00a0trente-deuxièmes de pouce au trente-deuxième près, ' +
+               '0,319\u00a0millimètre de plus environ 25\u00a0soixante-quatrièmes de pouce au ' +
+               'soixante-quatrième près, 0,078\u00a0millimètre de moins');
   await page.mm.fill('25,4');
   assert.equal(await page.locator('#hint').isVisible(), false);
+  await page.context().close();
+});
+
+// The midpoint of two lengths, as people write it.
+const MIDPOINT = `(4'-8 3/8" + 4'-7 1/2") / 2`;
+
+// How each entry was read, or why it gives nothing, under its result, typed key by key: the
+// written line on screen, its spoken copy as the result box's description, the button that copies
+// the value read beside a reading line only, and what is said once typing pauses. An entry with
+// no digit, or one still being typed, shows and says nothing; a plain number has no reading line.
+const READINGS = [
+  { column: 'inch', box: 'Millimètres, résultat', keys: '5 pieds 6 pouces 1/2',
+    line: `Lu\u00a0: 66\u00a01/2\u00a0po (5' 6\u00a01/2")`,
+    description: 'Lu\u00a0: 66\u00a0pouces et demi (5\u00a0pieds 6\u00a0pouces et demi)',
+    button: 'Copier la valeur lue\u00a0: 66\u00a01/2', spoken: '1689,1\u00a0millimètres' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '0.3 ± 0.005',
+    line: 'Lu\u00a0: 0.3\u00a0po (tolérance \u00b1\u00a00.005\u00a0po mise de côté)',
+    description: 'Lu\u00a0: 0,3\u00a0pouce (tolérance plus ou moins 0,005\u00a0pouce mise de côté)',
+    button: 'Copier la valeur lue\u00a0: 0.3', spoken: '7,62\u00a0millimètres' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '2 pt',
+    line: 'Aucun résultat\u00a0: unité \u00ab\u00a0pt\u00a0\u00bb non reconnue',
+    description: 'Aucun résultat\u00a0: unité pt non reconnue',
+    spoken: 'Aucun résultat\u00a0: unité pt non reconnue' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '35 mm',
+    line: 'Aucun résultat\u00a0: les millimètres se tapent dans la colonne Millimètres',
+    description: 'Aucun résultat\u00a0: les millimètres se tapent dans la colonne Millimètres',
+    spoken: 'Aucun résultat\u00a0: les millimètres se tapent dans la colonne Millimètres' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '3/0',
+    line: 'Aucun résultat\u00a0: division par zéro',
+    description: 'Aucun résultat\u00a0: division par zéro',
+    spoken: 'Aucun résultat\u00a0: division par zéro' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: 'abc', line: '', description: '',
+    spoken: '' },
+  // "1 3" gives a reason, which its "/" takes away before the pause.
+  { column: 'inch', box: 'Millimètres, résultat', keys: '1 3/', line: '', description: '',
+    spoken: '' },
+  { column: 'inch', box: 'Millimètres, résultat', keys: '25.4', line: '', description: '',
+    spoken: '645,16\u00a0millimètres' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '25 µm', line: 'Lu\u00a0: 0.025\u00a0mm',
+    description: 'Lu\u00a0: 0,025\u00a0millimètre', button: 'Copier la valeur lue\u00a0: 0.025',
+    spoken: '0,000984\u00a0pouce' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '2 m 40', line: 'Lu\u00a0: 2 400\u00a0mm',
+    description: 'Lu\u00a0: 2400\u00a0millimètres soit 7\u00a0pieds 10,488189\u00a0pouces environ ' +
+      '94\u00a0pouces et demi, soit 7\u00a0pieds 10\u00a0pouces et demi, au seizième et au ' +
+      'trente-deuxième près, 0,300\u00a0millimètre de plus environ 94\u00a0pouces et ' +
+      '31\u00a0soixante-quatrièmes, soit 7\u00a0pieds 10\u00a0pouces et 31\u00a0soixante-quatrièmes, ' +
+      'au soixante-quatrième près, 0,097\u00a0millimètre de moins',
+    button: 'Copier la valeur lue\u00a0: 2400',
+    spoken: '94,488189\u00a0pouces, environ 94\u00a0pouces et 31\u00a0soixante-quatrièmes, ' +
+      '0,097\u00a0millimètre de moins, soit 7\u00a0pieds 10\u00a0pouces et 31\u00a0soixante-quatrièmes' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '1 3/8',
+    line: 'Aucun résultat\u00a0: une fraction de pouce se tape dans la colonne Pouces\u00a0; ' +
+      'pour diviser\u00a0: ÷',
+    description: 'Aucun résultat\u00a0: une fraction de pouce se tape dans la colonne Pouces, ' +
+      'pour diviser, le signe divisé',
+    spoken: 'Aucun résultat\u00a0: une fraction de pouce se tape dans la colonne Pouces, ' +
+      'pour diviser, le signe divisé' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '6 - 8 mm',
+    line: 'Aucun résultat\u00a0: plusieurs longueurs',
+    description: 'Aucun résultat\u00a0: plusieurs longueurs',
+    spoken: 'Aucun résultat\u00a0: plusieurs longueurs' },
+  { column: 'mm', box: 'Pouces, résultat', keys: 'abc', line: '', description: '', spoken: '' },
+  { column: 'mm', box: 'Pouces, résultat', keys: '-', line: '', description: '', spoken: '' },
+];
+
+test('shows how each entry was read, or why it gives nothing, under its result and in its ' +
+     'description, and says the reason once typing pauses', async () => {
+  const page = await open();
+  const notes = { inch: page.locator('#mm-note'), mm: page.locator('#inch-note') };
+  const copyRead = page.getByRole('button', { name: /^Copier la valeur lue/ });
+  for (const c of READINGS) {
+    await page.inch.fill('');
+    await page.mm.fill('');
+    await page.evaluate(() => {
+      document.querySelector('[aria-live="polite"]').textContent = '';
+    });
+    await page[c.column].focus();
+    await page.keyboard.type(c.keys);
+    assert.equal(await notes[c.column].innerText(), c.line, c.keys);
+    assert.equal(await notes[c.column].isVisible(), c.line !== '', c.keys);
+    assert.equal(await described(page, c.box), c.description, c.keys);
+    assert.equal(await copyRead.count(), c.button === undefined ? 0 : 1, c.keys);
+    if (c.button !== undefined) {
+      assert.equal(await copyRead.textContent(), c.button, c.keys);
+    }
+    if (c.spoken === '') {
+      // Nothing to wait for: more than the pause, then still nothing said.
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      assert.equal(await announced(page), '', c.keys);
+    } else {
+      await until(async () => (await announced(page)) === c.spoken, c.spoken);
+    }
+  }
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('reads the midpoint of two lengths typed key by key, says its value and its result, and ' +
+     'copies the value read', async () => {
+  const page = await open();
+  await page.inch.focus();
+  await page.keyboard.type(MIDPOINT);
+  assert.equal(await page.locator('#mm-note').innerText(), `Lu\u00a0: 55\u00a015/16\u00a0po (4' 7\u00a015/16")`);
+  assert.equal(await page.mmResult.inputValue(), '1 420.8125');
+  await until(async () => (await announced(page)) ===
+                '55\u00a0pouces et 15\u00a0seizièmes, soit 1420,8125\u00a0millimètres', 'the midpoint said');
+  await page.getByRole('button', { name: 'Copier la valeur lue\u00a0: 55\u00a015/16', exact: true }).click();
+  await until(async () => (await clipboard(page)) === '55 15/16', 'the value read copied');
+  await until(async () => (await announced(page)) === 'Copié\u00a0: 55\u00a0pouces et 15\u00a0seizièmes',
+              'the copy said');
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
@@ -355,17 +497,17 @@ test('a link opens converted, and the address follows the entries once typing pa
 
 test('Tab reads each entry, then its result and its buttons, and a key typed in a result goes ' +
      'to its entry', async () => {
-  const page = await open('?po=1&mm=10');
+  const page = await open(`?po=${encodeURIComponent('1 yd')}&mm=10`);
   await page.inch.focus();
   const names = [];
-  for (let i = 0; i < 9; ++i) {
+  for (let i = 0; i < 10; ++i) {
     names.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label') ??
                                          document.activeElement.textContent.trim()));
     await page.keyboard.press('Tab');
   }
   assert.deepEqual(names, ['Pouces', 'Millimètres, résultat', 'Copier le résultat en millimètres',
-                           'Millimètres', 'Pouces, résultat', 'Copier le résultat en pouces',
-                           'Copier la fraction au 1/64 la plus proche : 25/64', 'Partager',
+                           'Copier la valeur lue\u00a0: 36', 'Millimètres', 'Pouces, résultat', 'Copier le résultat en pouces',
+                           'Copier la fraction au 1/64 la plus proche\u00a0: 25/64', 'Partager',
                            'Fractions de pouce']);
   await page.mm.evaluate((box) => box.setSelectionRange(0, 0));
   await page.inchResult.focus();
@@ -401,18 +543,31 @@ const LOOKS = [
   { name: 'desktop-dark', viewport: { width: 1280, height: 800 }, colorScheme: 'dark' },
 ];
 
+// What each look is seen with: a rejected inch entry; a reading line with its button beside a
+// reason, in each column.
+const STATES = [
+  { name: '', query: '?po=1.&mm=10', typed: '/' },
+  { name: '-reading', query: `?${new URLSearchParams({ po: MIDPOINT, mm: '1 3/8' })}` },
+  { name: '-reason', query: `?${new URLSearchParams({ po: '2 pt', mm: '2 m 40' })}` },
+];
+
 test('fits a phone and a desktop in both schemes, with large touch targets and no axe violation',
      async () => {
-  for (const look of LOOKS) {
-    const { name, ...options } = look;
-    const page = await open('?po=1.&mm=10', options);
-    await page.inch.focus();
-    await page.keyboard.press('End');
-    await page.keyboard.type('/');
+  const seen = STATES.flatMap((state) => LOOKS.map((look) => ({ ...look, state,
+                                                                 name: look.name + state.name })));
+  for (const look of seen) {
+    const { name, state, ...options } = look;
+    const page = await open(state.query, options);
+    if (state.typed !== undefined) {
+      await page.inch.focus();
+      await page.keyboard.press('End');
+      await page.keyboard.type(state.typed);
+    }
     const sideways = await page.evaluate(() =>
       document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.equal(sideways, 0, `${name} scrolls sideways`);
-    for (const target of await page.locator('input:not([readonly]), button').all()) {
+    const targets = page.locator('input:not([readonly]), button').filter({ visible: true });
+    for (const target of await targets.all()) {
       const box = await target.boundingBox();
       assert.ok(box.width >= 44 && box.height >= 44, `${name}: a target of ${box.width}x${box.height}`);
     }
@@ -450,7 +605,7 @@ test('holds a chart of every 64th as the engine converts it, closed, and prints 
     assert.equal(engine.readInch(fraction).result, millimetres, fraction);
     assert.equal(engine.readInch(decimal).result, millimetres, decimal);
     const inches = engine.readMm(millimetres);
-    assert.equal(`${fraction} po`, inches.spoken, sixtyFourths);
+    assert.equal(fraction, inches.result, sixtyFourths);
     assert.equal(decimal, inches.copied, sixtyFourths);
   }
   assert.deepEqual(rows[31], ['1/2', '0.5', '12.7']);
