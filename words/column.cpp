@@ -47,7 +47,12 @@ std::string MenuEntry(std::string_view words, std::string_view copied) {
 
 // Lines of a hint, the empty ones left out.
 std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::size_t size = 0;
+    for (const std::string_view line : lines) {
+        size += line.size() + 1;
+    }
     std::string joined;
+    joined.reserve(size);
     for (const std::string_view line : lines) {
         if (!line.empty()) {
             joined.append(joined.empty() ? "" : "\n").append(line);

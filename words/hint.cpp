@@ -65,7 +65,11 @@ SixtyFourthLine(const std::vector<conversion::NearestFraction>& hint) {
 
 std::string Hint(const std::vector<conversion::NearestFraction>& hint,
                  const std::optional<conversion::LengthInFeet>& feet, bool spoken) {
+    // Room for every line at once: a hint is written on most keys, and growing it line by line
+    // would copy it each time.
+    constexpr std::size_t LineRoom = 160;
     std::string text;
+    text.reserve(LineRoom * (hint.size() + 1));
     if (feet) {
         text.append(spoken ? "soit " + SpokenFeet(feet->shown)
                            : "= " + FeetText(feet->shown, NoBreakSpace));
