@@ -247,7 +247,7 @@ public:
     Reader(std::string_view text, Column column, std::string& digits)
         : m_text(text), m_column(column), m_digits(digits) {}
 
-    // entry -> prefix* sign? length tolerance? End
+    // entry -> prefix* expression tolerance? End
     void Entry(Reading& reading);
 
 private:
@@ -1229,8 +1229,9 @@ std::optional<Value> Reader::FactorAt(bool& parenthesized, bool divisor) {
     return value;
 }
 
+// entry  -> prefix* expression tolerance? End
+// prefix -> (Ø | ø | ⌀ | ≈ | ~ | ± | "R" | "DIA" "."? | "dia" "."?) Blank?
 void Reader::Entry(Reading& reading) {
-    // prefix -> (Ø | ø | ⌀ | ≈ | ~ | ± | "R" | "DIA" "."? | "dia" "."?) Blank?
     bool prefixed = false;
     for (;;) {
         if (Is(TokenKind::Prefix) || Is(TokenKind::PlusMinus)) {
