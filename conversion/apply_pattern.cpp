@@ -164,6 +164,46 @@ std::string Write(bool negative, std::string_view integer, std::string_view frac
     return std::string(text.data(), length);
 }
 
+// The display text of digits × 10^-decimals, by `layout`, as Write gives it: the integer and
+// the decimals apart by one division and written from the end, the decimals' trailing zeros
+// dropped. What nearly every result is, on every keystroke.
+std::string WriteScaled(bool negative, std::uint64_t digits, std::size_t decimals,
+                        const Layout& layout) {
+    std::uint64_t integer = digits / PowersOfTen[decimals];
+    std::uint64_t fraction = digits % PowersOfTen[decimals];
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    if (integer == 0 && decimals == 0) {
+        return "0";
+    }
+    // A sign, twenty digits and a blank, a point and nineteen decimals.
+    std::array<char, 48> text;
+    char* const end = text.data() + text.size();
+    char* at = end;
+    for (std::size_t place = 0; place < decimals; ++place) {
+        *--at = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (decimals > 0) {
+        *--at = '.';
+    }
+    std::size_t written = 0;
+    do {
+        if (layout.group > 0 && written == layout.group) {
+            *--at = ' ';
+        }
+        *--at = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+        ++written;
+    } while (integer != 0);
+    if (negative) {
+        *--at = '-';
+    }
+    return std::string(at, end);
+}
+
 // Every result has the same pattern: read once, at compile time.
 constexpr Layout ResultLayout = ReadPattern(ResultPattern);
 
@@ -234,6 +274,9 @@ std::string ApplyPattern(const ScaledInteger& value, std::string_view pattern) {
     if (decimals > layout.decimals) {
         // More decimals than the pattern shows: rounded, from the number text.
         return ApplyPattern(NumberText(value), pattern);
+    }
+    if (decimals < PowersOfTen.size()) {
+        return WriteScaled(value.negative, value.digits, decimals, layout);
     }
     // The point `decimals` digits from the end, zeros put before the digits where they are fewer.
     const std::string_view integer =

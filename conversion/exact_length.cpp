@@ -86,8 +86,15 @@ std::optional<Floor> ScaledFloor(const ExactNumber& number, std::uint64_t multip
         }
     }
 
-    Wide whole = 0;
-    for (std::int64_t i = 0; i < point; ++i) {
+    // The first nineteen digits always fit in 64 bits, whose products cost less than 128-bit
+    // ones with their overflow checks.
+    std::uint64_t head = 0;
+    const std::int64_t headDigits = std::min(point, MaxShortDigits);
+    for (std::int64_t i = 0; i < headDigits; ++i) {
+        head = head * 10 + static_cast<std::uint64_t>(mantissa.At(i));
+    }
+    Wide whole = head;
+    for (std::int64_t i = std::max<std::int64_t>(headDigits, 0); i < point; ++i) {
         if (__builtin_mul_overflow(whole, Wide{10}, &whole) ||
             __builtin_add_overflow(whole, static_cast<Wide>(mantissa.At(i)), &whole)) {
             return std::nullopt;

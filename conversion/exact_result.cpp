@@ -32,7 +32,8 @@ std::optional<ScaledInteger> RoundShown(const Length& length, std::uint64_t mult
     const bool negative = length.Negative();
     // Half away from zero is half up of the magnitude, which the floor's next digit tells.
     if (const auto seven = floor(7); seven && *seven < SixteenDigits) {
-        return ScaledInteger{negative, static_cast<std::uint64_t>((*seven + 5) / 10), -6};
+        // Below 10^16 the rounding is a 64-bit division.
+        return ScaledInteger{negative, (static_cast<std::uint64_t>(*seven) + 5) / 10, -6};
     }
     // From ten integer digits on, 15 significant digits: the floor with sixteen of them, once
     // the integer digits are counted exactly.

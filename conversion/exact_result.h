@@ -15,8 +15,9 @@ namespace conversion {
 
 /// The number of decimal digits of `value`, 0 for 0.
 constexpr std::int64_t DigitCount(Wide value) {
+    // Compared with powers of ten rather than divided by ten: a 128-bit division is dear.
     std::int64_t count = 0;
-    for (; value != 0; value /= 10) {
+    for (Wide power = 1; count < 39 && value >= power; power *= 10) {
         ++count;
     }
     return count;

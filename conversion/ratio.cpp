@@ -26,10 +26,12 @@ template <typename Whole> std::optional<Whole> Multiply(Whole a, Whole b) {
     return product;
 }
 
-// a × 10^n.
+// a × 10^n: a power of ten that 64 bits hold at a time, rather than ten at a time.
 template <typename Whole> std::optional<Whole> ShiftUp(Whole a, std::int64_t n) {
-    for (; n > 0; --n) {
-        const auto next = Multiply<Whole>(a, 10);
+    constexpr auto MaxStep = static_cast<std::int64_t>(PowersOfTen.size()) - 1;
+    for (; n > 0 && a != 0; n -= MaxStep) {
+        const auto next =
+            Multiply<Whole>(a, PowersOfTen[static_cast<std::size_t>(std::min(n, MaxStep))]);
         if (!next) {
             return std::nullopt;
         }

@@ -1358,6 +1358,64 @@ bool PlainNumber(std::string_view text, Reading& reading) {
     return true;
 }
 
+// fraction -> "-"? ((Digits? (Point | Comma) | Digits (" " | "-")) Digits)? Digits "/" Digits, the
+// whole entry, each number of at most 18 digits and the denominator not zero: the inch entry's
+// fractions as they are typed, read straight from the bytes. False for any other entry, which
+// the rules read.
+bool SimpleFraction(std::string_view text, Reading& reading) {
+    constexpr std::size_t MaxFractionDigits = 18;
+    std::size_t at = 0;
+    const bool negative = at < text.size() && text[at] == '-';
+    at += negative ? 1 : 0;
+    // Up to three runs of digits, each with the character that follows it.
+    std::array<std::uint64_t, 3> numbers{};
+    std::array<char, 3> after{};
+    std::size_t runs = 0;
+    while (runs < numbers.size()) {
+        const std::size_t end = SkipDigits(text, at);
+        if (end - at > MaxFractionDigits) {
+            return false;
+        }
+        for (std::size_t d = at; d < end; ++d) {
+            numbers[runs] = numbers[runs] * 10 + static_cast<std::uint64_t>(text[d] - '0');
+        }
+        // Only the whole units before a point or comma may be left out.
+        const char next = end < text.size() ? text[end] : '\0';
+        if (end == at && !(runs == 0 && (next == '.' || next == ','))) {
+            return false;
+        }
+        after[runs++] = next;
+        at = end + 1;
+        if (end >= text.size()) {
+            break;
+        }
+    }
+    if (at <= text.size()) {
+        return false;
+    }
+    Ratio whole = Ratio::OfWhole(0);
+    std::size_t numerator = 0;
+    if (runs == 3) {
+        if (after[0] != ' ' && after[0] != '-' && after[0] != '.' && after[0] != ',') {
+            return false;
+        }
+        whole = Ratio::OfWhole(numbers[0]);
+        numerator = 1;
+    } else if (runs != 2) {
+        return false;
+    }
+    if (after[numerator] != '/' || numbers[numerator + 1] == 0) {
+        return false;
+    }
+    const auto sum =
+        whole + *(Ratio::OfWhole(numbers[numerator]) / Ratio::OfWhole(numbers[numerator + 1]));
+    if (!sum) {
+        return false;
+    }
+    reading.length = Length::Exact(negative ? -*sum : *sum);
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -1371,7 +1429,13 @@ std::uint64_t EntriesRead() {
 Reading ReadEntry(std::string_view entry, Column column, ReadingBuffers& buffers) {
     ++entriesRead;
     Reading reading;
-    if (PlainNumber(entry, reading)) {
+    // Blanks typed after a number, before what follows it ("1 " of "1 3/8"), change nothing.
+    std::string_view typed = entry;
+    while (typed.ends_with(' ')) {
+        typed.remove_suffix(1);
+    }
+    if (PlainNumber(typed, reading) ||
+        (column == Column::Inches && SimpleFraction(typed, reading))) {
         return reading;
     }
     const std::string_view text = Unwrapped(Visible(entry, buffers.text));

@@ -1,6 +1,8 @@
 #include "conversion/apply_pattern.h"
 #include "conversion/constants.h"
+#include "conversion/exact_result.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -70,4 +72,38 @@ TEST(apply_pattern_test, a_number_of_309_digits_shows_all_of_them) {
     EXPECT_EQ(309U + 1U, shown.size());
     EXPECT_TRUE(shown.starts_with("179769313486232000"));
     EXPECT_TRUE(shown.ends_with("000 000"));
+}
+
+// A scaled integer is shown as the number text of its digits and exponent is: every digit count,
+// every decimal place the pattern shows, both signs, and trailing zeros among the decimals.
+TEST(apply_pattern_test, a_scaled_integer_shows_as_its_number_text) {
+    constexpr std::uint64_t Digits[] = {0,
+                                        1,
+                                        5,
+                                        10,
+                                        100,
+                                        999,
+                                        1000,
+                                        1016,
+                                        25400,
+                                        34925,
+                                        100000,
+                                        999999,
+                                        1000000,
+                                        1234567,
+                                        10000000,
+                                        123456789012,
+                                        1000000000000000,
+                                        9999999999999999,
+                                        18446744073709551615U};
+    for (const std::uint64_t digits : Digits) {
+        for (std::int64_t exponent = -6; exponent <= 2; ++exponent) {
+            for (const bool negative : {false, true}) {
+                const ScaledInteger value{negative, digits, exponent};
+                EXPECT_EQ(ApplyPattern(NumberText(value), ResultPattern),
+                          ApplyPattern(value, ResultPattern))
+                    << (negative ? "-" : "") << digits << "E" << exponent;
+            }
+        }
+    }
 }

@@ -498,3 +498,53 @@ TEST(reading_test, parentheses_nest_32_deep) {
         EXPECT_EQ("nombre illisible", ReasonKey(column, paste + "1"));
     }
 }
+
+// An invisible character that a copy carries changes no reading, wherever it stands. Every
+// entry of up to six characters of digits, blanks, signs, points, commas and slashes, with a
+// zero-width space after it, reads as it does without one: the entries that are read straight
+// from their bytes read as the rules read them.
+TEST(reading_test, an_invisible_character_changes_no_reading) {
+    constexpr std::string_view Characters = "019 -.,/+";
+    const auto same = [](Column column, const std::string& entry) {
+        ReadingBuffers buffers;
+        ReadingBuffers copyBuffers;
+        const Reading reading = ReadEntry(entry, column, buffers);
+        const Reading copy = ReadEntry(entry + "\u200B", column, copyBuffers);
+        const bool inches = column == In;
+        return reading.failure == copy.failure && reading.plain == copy.plain &&
+               reading.expression == copy.expression &&
+               reading.tolerance.has_value() == copy.tolerance.has_value() &&
+               (inches ? MillimetresText(reading) == MillimetresText(copy)
+                       : InchesText(reading) == InchesText(copy));
+    };
+    std::string entry;
+    std::size_t differ = 0;
+    const auto extend = [&](const auto& self, std::size_t length) -> void {
+        for (const Column column : {In, Mm}) {
+            if (!same(column, entry) && ++differ <= 10) {
+                ADD_FAILURE() << (column == In ? "inch" : "millimetre") << " entry \"" << entry
+                              << '"';
+            }
+        }
+        if (length == 0) {
+            return;
+        }
+        for (const char c : Characters) {
+            entry.push_back(c);
+            self(self, length - 1);
+            entry.pop_back();
+        }
+    };
+    extend(extend, 6);
+    // Numbers of 18, 19 and 20 digits, where a fraction is no longer read from its bytes.
+    for (const std::string_view number :
+         {"999999999999999999", "1000000000000000000", "99999999999999999999"}) {
+        for (const std::string& e :
+             {std::string{number} + "/7", "1/" + std::string{number}, std::string{number} + " 1/2",
+              "-" + std::string{number} + ".3/" + std::string{number}}) {
+            entry = e;
+            EXPECT_TRUE(same(In, entry)) << entry;
+        }
+    }
+    EXPECT_EQ(0U, differ);
+}
