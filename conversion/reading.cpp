@@ -321,7 +321,6 @@ private:
     Token m_peeked;
     std::size_t m_peekedAt = std::string_view::npos;
     Failure m_failure = Failure::None;
-    bool m_signed = false;
     bool m_joinedByPlus = false;
     bool m_foreign = false;
     // What the last length read looks like: marked with a unit, a fraction without whole units,
