@@ -229,7 +229,8 @@ READINGS = [
     ("mm", "2 m 40", F(2400), ""),
     ("mm", "1m5", F(1050), ""),
     ("mm", "2 m 40 cm", F(2400), ""),
-    ("mm", "2 m 400", None, "plusieurs longueurs", "more than two digits after a metre mark: a second number"),
+    "More than two digits after a metre mark: a second number, not its centimetres.",
+    ("mm", "2 m 400", None, "plusieurs longueurs"),
     ("in", "3 miles", F(3 * 63360), ""),
     ("in", "5'6\"", F(66), ""),
     ("in", "5' 6 1/2\"", F(133, 2), ""),
@@ -522,7 +523,11 @@ std::string_view ReasonKey(Column column, std::string_view entry) {
     case Failure::Rejected: return "";
     case Failure::SeveralLengths: return "plusieurs longueurs";
     case Failure::UnknownUnit: return "unit\\u00E9";
+    case Failure::SlashInMillimetres:
     case Failure::FractionInMillimetres: return "fraction en millim\\u00E8tres";
+    case Failure::ProductOfLengths: return "produit";
+    case Failure::QuotientOfLengths: return "quotient";
+    case Failure::MissingParenthesis: return "parenth\\u00E8se manquante";
     case Failure::MillimetresInInches: return "millim\\u00E8tres en pouces";
     case Failure::InchesInMillimetres: return "pouces en millim\\u00E8tres";
     case Failure::DivisionByZero: return "division par z\\u00E9ro";
@@ -554,6 +559,80 @@ TEST(reading_test, expressions_of_lengths) {
     for (const Row& r : Expressions) {
         Check(r);
     }
+}
+
+// A sign spelled in an overlong form of UTF-8, as a broken paste may hold it, is no sign.
+TEST(reading_test, an_overlong_sign_is_no_sign) {
+    for (const Column column : {In, Mm}) {
+        EXPECT_EQ("", Shown(column, "9\\xE0\\x8A\\xBA"));
+        EXPECT_EQ("nombre illisible", ReasonKey(column, "9\\xE0\\x8A\\xBA"));
+    }
+}
+
+// Parentheses nest 32 deep at most, and a paste of a megabyte of them is read at once, without a
+// recursion as deep as the paste.
+TEST(reading_test, parentheses_nest_32_deep) {
+    const std::string deep32 = std::string(32, '(') + "1" + std::string(32, ')');
+    EXPECT_EQ("25.4", Shown(In, deep32));
+    const std::string deep33 = std::string(33, '(') + "1" + std::string(33, ')');
+    EXPECT_EQ("", Shown(In, deep33));
+    EXPECT_EQ("nombre illisible", ReasonKey(In, deep33));
+    const std::string paste(1 << 20, '(');
+    for (const Column column : {In, Mm}) {
+        EXPECT_EQ("", Shown(column, paste));
+        EXPECT_EQ("sans chiffre", ReasonKey(column, paste));
+        EXPECT_EQ("nombre illisible", ReasonKey(column, paste + "1"));
+    }
+}
+
+// An invisible character that a copy carries changes no reading, wherever it stands. Every
+// entry of up to six characters of digits, blanks, signs, points, commas and slashes, with a
+// zero-width space after it, reads as it does without one: the entries that are read straight
+// from their bytes read as the rules read them.
+TEST(reading_test, an_invisible_character_changes_no_reading) {
+    constexpr std::string_view Characters = "019 -.,/+";
+    const auto same = [](Column column, const std::string& entry) {
+        ReadingBuffers buffers;
+        ReadingBuffers copyBuffers;
+        const Reading reading = ReadEntry(entry, column, buffers);
+        const Reading copy = ReadEntry(entry + "\\u200B", column, copyBuffers);
+        const bool inches = column == In;
+        return reading.failure == copy.failure && reading.plain == copy.plain &&
+               reading.expression == copy.expression &&
+               reading.tolerance.has_value() == copy.tolerance.has_value() &&
+               (inches ? MillimetresText(reading) == MillimetresText(copy)
+                       : InchesText(reading) == InchesText(copy));
+    };
+    std::string entry;
+    std::size_t differ = 0;
+    const auto extend = [&](const auto& self, std::size_t length) -> void {
+        for (const Column column : {In, Mm}) {
+            if (!same(column, entry) && ++differ <= 10) {
+                ADD_FAILURE() << (column == In ? "inch" : "millimetre") << " entry \\"" << entry
+                              << '"';
+            }
+        }
+        if (length == 0) {
+            return;
+        }
+        for (const char c : Characters) {
+            entry.push_back(c);
+            self(self, length - 1);
+            entry.pop_back();
+        }
+    };
+    extend(extend, 6);
+    // Numbers of 18, 19 and 20 digits, where a fraction is no longer read from its bytes.
+    for (const std::string_view number :
+         {"999999999999999999", "1000000000000000000", "99999999999999999999"}) {
+        for (const std::string& e :
+             {std::string{number} + "/7", "1/" + std::string{number}, std::string{number} + " 1/2",
+              "-" + std::string{number} + ".3/" + std::string{number}}) {
+            entry = e;
+            EXPECT_TRUE(same(In, entry)) << entry;
+        }
+    }
+    EXPECT_EQ(0U, differ);
 }
 """
 
