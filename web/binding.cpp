@@ -31,9 +31,30 @@ Pair Words(std::string_view text) {
 
 std::string entry;
 words::InchColumn inchColumn;
-words::MmColumn mmColumn;
+// The millimetre column's texts that only a screen reader reads are made when first asked for.
+words::MmEntry mmEntry;
 std::array<Pair, 10> inchTable;
 std::array<Pair, 15> mmTable;
+
+const Pair* MmTable() {
+    const words::MmColumn& mmColumn = mmEntry.column();
+    mmTable = {Words(mmColumn.result),
+               Words(mmColumn.hint),
+               Words(mmColumn.spoken),
+               Words(mmColumn.copied),
+               Words(mmColumn.copiedSpoken),
+               Words(mmColumn.sixtyFourth),
+               Words(mmColumn.sixtyFourthMenu),
+               Words(mmColumn.feetAndInches),
+               Words(mmColumn.feetAndInchesMenu),
+               Words(mmColumn.description),
+               Words(mmColumn.sixtyFourthSpoken),
+               Words(mmColumn.feetAndInchesSpoken),
+               Words(mmColumn.readValue),
+               Words(mmColumn.readValueMenu),
+               Words(mmColumn.readValueSpoken)};
+    return mmTable.data();
+}
 // The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
 words::Announcement announcement;
 std::string announced;
@@ -81,31 +102,23 @@ EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
 
 /// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
 /// sixtyFourthMenu, feetAndInches, feetAndInchesMenu, description, sixtyFourthSpoken,
-/// feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken.
+/// feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken; description, copiedSpoken,
+/// sixtyFourthSpoken and feetAndInchesSpoken are empty until convertisseur_speak_mm.
 EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
-    mmColumn = words::ReadMmEntry(std::string_view{entry}.substr(0, size));
-    mmTable = {Words(mmColumn.result),
-               Words(mmColumn.hint),
-               Words(mmColumn.spoken),
-               Words(mmColumn.copied),
-               Words(mmColumn.copiedSpoken),
-               Words(mmColumn.sixtyFourth),
-               Words(mmColumn.sixtyFourthMenu),
-               Words(mmColumn.feetAndInches),
-               Words(mmColumn.feetAndInchesMenu),
-               Words(mmColumn.description),
-               Words(mmColumn.sixtyFourthSpoken),
-               Words(mmColumn.feetAndInchesSpoken),
-               Words(mmColumn.readValue),
-               Words(mmColumn.readValueMenu),
-               Words(mmColumn.readValueSpoken)};
-    return mmTable.data();
+    mmEntry.Show(std::string_view{entry}.substr(0, size));
+    return MmTable();
+}
+
+/// The latest millimetre column again, with the texts that convertisseur_read_mm leaves empty.
+EXPORT(convertisseur_speak_mm) const Pair* SpeakMm() {
+    mmEntry.Spoken();
+    return MmTable();
 }
 
 /// The latest column of an entry (0 inches, 1 millimetres) changed the announcement that waits:
 /// whether one waits now, for which the page starts the pause again.
 EXPORT(convertisseur_announcement_change) std::uint32_t AnnouncementChange(std::uint32_t column) {
-    return announcement.change(column == 0 ? inchColumn.spoken : mmColumn.spoken);
+    return announcement.change(column == 0 ? inchColumn.spoken : mmEntry.column().spoken);
 }
 
 /// Drops the announcement waiting.
@@ -122,8 +135,8 @@ EXPORT(convertisseur_announcement_take) const Pair* AnnouncementTake() {
 
 /// The latest column of an entry (0 inches, 1 millimetres) was copied: what to say now.
 EXPORT(convertisseur_announcement_copy) const Pair* AnnouncementCopy(std::uint32_t column) {
-    announced =
-        announcement.takeWithCopy(column == 0 ? inchColumn.copiedSpoken : mmColumn.copiedSpoken);
+    announced = announcement.takeWithCopy(column == 0 ? inchColumn.copiedSpoken
+                                                      : mmEntry.Spoken().copiedSpoken);
     announcedPair = Words(announced);
     return &announcedPair;
 }

@@ -17,6 +17,8 @@ const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyF
                    'sixtyFourthMenu', 'feetAndInches', 'feetAndInchesMenu', 'description',
                    'sixtyFourthSpoken', 'feetAndInchesSpoken', 'readValue', 'readValueMenu',
                    'readValueSpoken'];
+// What the module makes for a millimetre column only when it is asked for.
+const MM_SPOKEN = ['copiedSpoken', 'description', 'sixtyFourthSpoken', 'feetAndInchesSpoken'];
 
 function wasiStubs(module) {
   const stubs = {};
@@ -83,12 +85,15 @@ export async function loadEngine(source) {
   // shows. They stay in the module until its next call for the same entry, after which the column
   // is stale and refuses to be read.
   const latest = { inch: 0, mm: 0 };
-  const columnOf = (entry, names) => {
+  // `later` names the texts that the module makes only when `speak` is called, once for a column:
+  // those that only a screen reader reads.
+  const columnOf = (entry, names, later = [], speak = () => {}) => {
     class Column {
       constructor(address) {
         this.address = address;
         this.call = ++latest[entry];
         this.texts = [];
+        this.madeLater = false;
       }
     }
     names.forEach((name, i) => {
@@ -97,6 +102,10 @@ export async function loadEngine(source) {
           if (this.texts[i] === undefined) {
             if (latest[entry] !== this.call) {
               throw new Error(`${entry} column read after a newer one`);
+            }
+            if (!this.madeLater && later.includes(name)) {
+              speak();
+              this.madeLater = true;
             }
             view();
             const pair = this.address / 4 + 2 * i;
@@ -115,7 +124,7 @@ export async function loadEngine(source) {
       return this.rejectedText !== '';
     },
   });
-  const MmColumn = columnOf('mm', MM_FIELDS);
+  const MmColumn = columnOf('mm', MM_FIELDS, MM_SPOKEN, () => calls.convertisseur_speak_mm());
 
   const pair = (address) => {
     view();

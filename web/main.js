@@ -21,7 +21,9 @@ const inchReading = text('mm-note');
 const mmReading = text('inch-note');
 // Each result box's description, the hint as it is spoken, in a hidden element whose text is
 // set anew at each change: Chromium misses a change of a text node's data inside a hidden
-// element (an empty description stayed empty).
+// element (an empty description stayed empty). A screen reader reads it once the focus reaches
+// the box, so it is written once typing pauses and when the focus leaves an entry, not at every
+// key: making it costs the module more than the rest of the conversion.
 const mmDescription = byId('mm-result-description');
 const inchDescription = byId('inch-result-description');
 const copyInchRead = byId('copy-inch-read');
@@ -40,9 +42,10 @@ const announcer = byId('announcer');
 const state = byId('state');
 const said = state.dataset;
 
-// The address is written once typing pauses, and an entry longer than this is left out of it:
-// servers refuse addresses of more than about 16 KB, and no length people type is that long.
-const ADDRESS_PAUSE_MS = 600;
+// The address and the results' descriptions are written once typing pauses this long, and an
+// entry longer than ADDRESS_LONGEST is left out of the address: servers refuse addresses of more
+// than about 16 KB, and no length people type is that long.
+const PAUSE_MS = 600;
 const ADDRESS_LONGEST = 200;
 // How long "Copié : ..." stays beside its button.
 const COPIED_MS = 2000;
@@ -54,7 +57,9 @@ let engine = null;
 let inchColumn = { copied: '', readValue: '' };
 let mmColumn = { copied: '', sixtyFourth: '', feetAndInches: '', readValue: '' };
 let announcement = 0;
-let addressTimer = 0;
+// The columns whose descriptions are still to be written, and the pause before they are.
+const undescribed = { inch: null, mm: null };
+let settleTimer = 0;
 let rejected = false;
 
 // Writes only what changed: a key that leaves the hint as it was costs no layout. What each
@@ -161,7 +166,7 @@ function convertInch(speak) {
   show(copyMm, 'disabled', column.copied === '');
   // The inch entry's whole hint is its reading line or its reason.
   showReading(inchReading, copyInchRead, inchReadMenu, column.hint, column);
-  show(mmDescription, 'textContent', column.description);
+  undescribed.inch = column;
   if (speak) {
     changed('inch');
   }
@@ -182,7 +187,7 @@ function convertMm(speak) {
     rest = end === -1 ? '' : rest.slice(end + 1);
   }
   showReading(mmReading, copyMmRead, mmReadMenu, line, column);
-  show(inchDescription, 'textContent', column.description);
+  undescribed.mm = column;
   // The nearest fractions and their buttons, written only while they are shown.
   show(nearest, 'hidden', rest === '');
   if (rest !== '') {
@@ -209,11 +214,21 @@ function query() {
   return search === '' ? '' : `?${search}`;
 }
 
+// The results' descriptions, from the latest columns.
+function describe() {
+  if (undescribed.inch !== null) {
+    show(mmDescription, 'textContent', undescribed.inch.description);
+    undescribed.inch = null;
+  }
+  if (undescribed.mm !== null) {
+    show(inchDescription, 'textContent', undescribed.mm.description);
+    undescribed.mm = null;
+  }
+}
+
 // The address holds both entries, so that it can be shared; it is written once typing pauses,
 // and when the focus leaves an entry, as writing it costs more than a conversion.
 function keepAddress() {
-  clearTimeout(addressTimer);
-  addressTimer = 0;
   const search = query();
   if (search === location.search) {
     return;
@@ -225,9 +240,18 @@ function keepAddress() {
   }
 }
 
-function keepAddressLater() {
-  clearTimeout(addressTimer);
-  addressTimer = setTimeout(keepAddress, ADDRESS_PAUSE_MS);
+// What waits for typing to pause, or for the focus to leave the entry: the address and the
+// descriptions.
+function settle() {
+  clearTimeout(settleTimer);
+  settleTimer = 0;
+  keepAddress();
+  describe();
+}
+
+function settleLater() {
+  clearTimeout(settleTimer);
+  settleTimer = setTimeout(settle, PAUSE_MS);
 }
 
 // What a copy did, shown under its button: "Copié : ..." for a moment; or, when the clipboard
@@ -315,18 +339,18 @@ inch.addEventListener('input', () => {
   if (engine !== null) {
     convertInch(true);
   }
-  keepAddressLater();
+  settleLater();
 });
 mm.addEventListener('input', () => {
   if (engine !== null) {
     convertMm(true);
   }
-  keepAddressLater();
+  settleLater();
 });
 for (const entry of [inch, mm]) {
   entry.addEventListener('blur', () => {
-    if (addressTimer !== 0) {
-      keepAddress();
+    if (settleTimer !== 0) {
+      settle();
     }
   });
 }
@@ -414,6 +438,7 @@ if (engine === null) {
   if (mm.value !== '') {
     convertMm(false);
   }
+  describe();
   // For the benchmark and the tests: from here every change converts.
   performance.mark('convertisseur-ready');
 }

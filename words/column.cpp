@@ -27,7 +27,7 @@ std::string PlainNumber(std::string_view result) {
 
 // A result as a screen reader speaks it, a length in words ("34,925 millimètres", "1 pouce et
 // 3 huitièmes"); empty for an empty result.
-std::string Spoken(std::string_view result, SpokenUnit unit) {
+std::string SpokenResult(std::string_view result, SpokenUnit unit) {
     return result.empty() ? std::string{} : SpokenLength(result, unit);
 }
 
@@ -97,49 +97,70 @@ InchColumn ReadInchEntry(std::string_view entry) {
     column.description = line.spoken + reason.spoken;
     column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
     column.spoken =
-        column.result.empty() ? reason.spoken : Spoken(column.result, SpokenUnit::Millimetre);
+        column.result.empty() ? reason.spoken : SpokenResult(column.result, SpokenUnit::Millimetre);
     OfferReadValue(column, reading, conversion::Column::Inches);
     column.copied = PlainNumber(column.result);
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     return column;
 }
 
-MmColumn ReadMmEntry(std::string_view entry) {
+const MmColumn& MmEntry::Show(std::string_view entry) {
     conversion::ReadingBuffers buffers;
     const auto reading = conversion::ReadEntry(entry, conversion::Column::Millimetres, buffers);
-    MmColumn column;
+    m_column = MmColumn{};
+    MmColumn& column = m_column;
     column.result = conversion::InchesText(reading);
-    const auto hint = conversion::NearestFractions(reading, column.result);
-    const auto feet = conversion::FeetAndInchesOf(reading, column.result);
+    m_hint = conversion::NearestFractions(reading, column.result);
+    m_feet = conversion::FeetAndInchesOf(reading, column.result);
     // How the entry was read comes first, before the feet and the nearest fractions; an entry
     // that gives nothing says why.
-    const Sentence line = ReadingLine(reading, conversion::Column::Millimetres);
-    const Sentence reason = Reason(reading, !column.result.empty());
-    column.hint = Lines({line.written, HintText(hint, feet), reason.written});
-    column.description = Lines({line.spoken, SpokenHint(hint, feet), reason.spoken});
+    Sentence line = ReadingLine(reading, conversion::Column::Millimetres);
+    Sentence reason = Reason(reading, !column.result.empty());
+    column.hint = Lines({line.written, HintText(m_hint, m_feet), reason.written});
     column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
-    column.spoken = Spoken(column.result, SpokenUnit::Inch);
+    column.spoken = SpokenResult(column.result, SpokenUnit::Inch);
     if (!column.spoken.empty()) {
-        column.spoken += SpokenSixtyFourth(hint) + SpokenFeetAndInches(feet);
+        column.spoken += SpokenSixtyFourth(m_hint) + SpokenFeetAndInches(m_feet);
     } else {
         column.spoken = reason.spoken;
     }
     OfferReadValue(column, reading, conversion::Column::Millimetres);
     column.copied = PlainNumber(column.result);
-    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
-    column.sixtyFourth = NearestSixtyFourth(hint);
-    column.sixtyFourthMenu = MenuEntry(CopySixtyFourth, NearestSixtyFourth(hint, NoBreakSpace));
-    column.sixtyFourthSpoken = CopiedSpoken(column.sixtyFourth, SpokenNearestSixtyFourth(hint));
-    if (feet) {
-        column.feetAndInches = FeetText(feet->sixtyFourth);
+    column.sixtyFourth = NearestSixtyFourth(m_hint);
+    column.sixtyFourthMenu = MenuEntry(CopySixtyFourth, NearestSixtyFourth(m_hint, NoBreakSpace));
+    if (m_feet) {
+        column.feetAndInches = FeetText(m_feet->sixtyFourth);
         column.feetAndInchesMenu =
-            MenuEntry(CopyFeetAndInches, FeetText(feet->sixtyFourth, NoBreakSpace));
-        column.feetAndInchesSpoken =
-            CopiedSpoken(column.feetAndInches, SpokenFeet(feet->sixtyFourth));
+            MenuEntry(CopyFeetAndInches, FeetText(m_feet->sixtyFourth, NoBreakSpace));
     } else {
         column.feetAndInchesMenu = MenuEntry(CopyFeetAndInches, {});
     }
+    m_lineSpoken = std::move(line.spoken);
+    m_reasonSpoken = std::move(reason.spoken);
+    m_spoken = false;
     return column;
+}
+
+const MmColumn& MmEntry::Spoken() {
+    if (m_spoken) {
+        return m_column;
+    }
+    m_spoken = true;
+    MmColumn& column = m_column;
+    column.description = Lines({m_lineSpoken, SpokenHint(m_hint, m_feet), m_reasonSpoken});
+    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
+    column.sixtyFourthSpoken = CopiedSpoken(column.sixtyFourth, SpokenNearestSixtyFourth(m_hint));
+    if (m_feet) {
+        column.feetAndInchesSpoken =
+            CopiedSpoken(column.feetAndInches, SpokenFeet(m_feet->sixtyFourth));
+    }
+    return column;
+}
+
+MmColumn ReadMmEntry(std::string_view entry) {
+    MmEntry column;
+    column.Show(entry);
+    return column.Spoken();
 }
 
 } // namespace words

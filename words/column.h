@@ -3,8 +3,13 @@
 // What a front end shows, speaks and copies for one change of an entry: the engine's result and
 // every sentence built from it, so that each front end only lays them out.
 
+#include "conversion/feet_and_inches.h"
+#include "conversion/nearest_fraction.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace words {
 
@@ -96,5 +101,26 @@ InchColumn ReadInchEntry(std::string_view entry);
 
 /// Everything the millimetre entry's text gives.
 MmColumn ReadMmEntry(std::string_view entry);
+
+/// The millimetre entry's column in two steps from one reading, for a front end that writes the
+/// texts only a screen reader reads once typing pauses (the page): Show gives every text but the
+/// result box's description and what is said once a copy is made (copiedSpoken,
+/// sixtyFourthSpoken, feetAndInchesSpoken), which stay empty until Spoken adds them.
+/// ReadMmEntry is both steps at once.
+class MmEntry {
+public:
+    const MmColumn& Show(std::string_view entry);
+    const MmColumn& Spoken();
+    const MmColumn& column() const { return m_column; }
+
+private:
+    MmColumn m_column;
+    // What the spoken texts are made from.
+    std::vector<conversion::NearestFraction> m_hint;
+    std::optional<conversion::LengthInFeet> m_feet;
+    std::string m_lineSpoken;
+    std::string m_reasonSpoken;
+    bool m_spoken = true;
+};
 
 } // namespace words

@@ -317,6 +317,9 @@ test('shows the nearest fractions under a decimal inch result, and hides them fo
                '≈ 3/8\u00a0po au 1/16 près, 0.475\u00a0mm de moins\n' +
                '≈ 13/32\u00a0po au 1/32 près, 0.319\u00a0mm de plus\n' +
                '≈ 25/64\u00a0po au 1/64 près, 0.078\u00a0mm de moins');
+  // The description is written once typing pauses, or as soon as the focus leaves the entry,
+  // before it reaches the result.
+  await page.keyboard.press('Tab');
   assert.equal(await described(page, 'Pouces, résultat'),
                'environ 3\u00a0huitièmes de pouce au seizième près, 0,475\u00a0millimètre de moins ' +
                'environ 13\u00a0trente-deuxièmes de pouce au trente-deuxième près, ' +
@@ -404,7 +407,6 @@ test('shows how each entry was read, or why it gives nothing, under its result a
     await page.keyboard.type(c.keys);
     assert.equal(await notes[c.column].innerText(), c.line, c.keys);
     assert.equal(await notes[c.column].isVisible(), c.line !== '', c.keys);
-    assert.equal(await described(page, c.box), c.description, c.keys);
     assert.equal(await copyRead.count(), c.button === undefined ? 0 : 1, c.keys);
     if (c.button !== undefined) {
       assert.equal(await copyRead.textContent(), c.button, c.keys);
@@ -416,6 +418,8 @@ test('shows how each entry was read, or why it gives nothing, under its result a
     } else {
       await until(async () => (await announced(page)) === c.spoken, c.spoken);
     }
+    // The description is there once typing has paused.
+    await until(async () => (await described(page, c.box)) === c.description, c.description);
   }
   assert.deepEqual(page.errors, []);
   await page.context().close();

@@ -1,9 +1,11 @@
 #include "conversion/conversion.h"
 #include "words/column.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 using namespace words;
@@ -332,12 +334,51 @@ TEST(column_test, millimetre_copy_is_a_plain_number) {
 
 // Everything a keystroke shows, speaks and copies comes from one reading of its entry.
 TEST(column_test, one_reading_a_keystroke) {
-    for (const std::string_view entry : {"450", "2 m 40", "5' 6 1/2\"", "(1 + 2) / 2", "6-8 mm", ""}) {
+    for (const std::string_view entry :
+         {"450", "2 m 40", "5' 6 1/2\"", "(1 + 2) / 2", "6-8 mm", ""}) {
         std::uint64_t before = conversion::EntriesRead();
         ReadInchEntry(entry);
         EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
         before = conversion::EntriesRead();
         ReadMmEntry(entry);
         EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
+    }
+}
+
+// The page's two steps give what ReadMmEntry gives, from the same one reading: the texts only a
+// screen reader reads are left for the second.
+TEST(column_test, the_spoken_texts_of_a_millimetre_entry_come_after_from_the_same_reading) {
+    for (const std::string_view entry :
+         {"450", "2300", "2 m 40", "9.525", "25.4", "1/2", "6-8 mm", "", "1e400"}) {
+        const MmColumn whole = ReadMmEntry(entry);
+        MmEntry steps;
+        const std::uint64_t before = conversion::EntriesRead();
+        const MmColumn shown = steps.Show(entry);
+        EXPECT_EQ("", shown.description) << entry;
+        EXPECT_EQ("", shown.copiedSpoken) << entry;
+        EXPECT_EQ("", shown.sixtyFourthSpoken) << entry;
+        EXPECT_EQ("", shown.feetAndInchesSpoken) << entry;
+        const MmColumn& spoken = steps.Spoken();
+        EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
+        for (const auto& [got, expected] :
+             {std::pair{shown.result, whole.result},
+              {shown.hint, whole.hint},
+              {shown.spoken, whole.spoken},
+              {shown.placeholder, whole.placeholder},
+              {shown.copied, whole.copied},
+              {shown.sixtyFourth, whole.sixtyFourth},
+              {shown.sixtyFourthMenu, whole.sixtyFourthMenu},
+              {shown.feetAndInches, whole.feetAndInches},
+              {shown.feetAndInchesMenu, whole.feetAndInchesMenu},
+              {shown.readValue, whole.readValue},
+              {shown.readValueMenu, whole.readValueMenu},
+              {shown.readValueSpoken, whole.readValueSpoken},
+              {spoken.description, whole.description},
+              {spoken.copiedSpoken, whole.copiedSpoken},
+              {spoken.sixtyFourthSpoken, whole.sixtyFourthSpoken},
+              {spoken.feetAndInchesSpoken, whole.feetAndInchesSpoken}}) {
+            EXPECT_EQ(expected, got) << entry;
+        }
+        EXPECT_FALSE(entry == "450" && spoken.description.empty());
     }
 }
