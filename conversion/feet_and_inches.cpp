@@ -4,13 +4,13 @@
 #include "conversion.h"
 #include "digits.h"
 #include "exact_length.h"
+#include "sixty_fourths.h"
 
 #include <algorithm>
 
 namespace conversion {
 namespace {
 
-constexpr std::uint64_t SixtyFourthsPerInch = 64;
 constexpr std::uint64_t InchesInFoot = InchesPerFoot;
 constexpr std::uint64_t SixteenthsPerFoot = 16 * InchesInFoot;
 
@@ -61,20 +61,13 @@ std::uint64_t NearestSixtyFourths(const ExactLength& length) {
 } // namespace
 
 FeetAndInches SixtyFourthsInFeet(bool negative, std::uint64_t sixtyFourths) {
+    const MixedInches mixed = InLowestTerms(sixtyFourths);
     FeetAndInches split;
     split.negative = negative;
-    const std::uint64_t inches = sixtyFourths / SixtyFourthsPerInch;
-    split.feet = inches / InchesInFoot;
-    split.inches = inches % InchesInFoot;
-    split.numerator = sixtyFourths % SixtyFourthsPerInch;
-    split.denominator = SixtyFourthsPerInch;
-    while (split.numerator % 2 == 0 && split.denominator > 1) {
-        split.numerator /= 2;
-        split.denominator /= 2;
-    }
-    if (split.numerator == 0) {
-        split.denominator = 1;
-    }
+    split.feet = mixed.whole / InchesInFoot;
+    split.inches = mixed.whole % InchesInFoot;
+    split.numerator = mixed.numerator;
+    split.denominator = mixed.denominator;
     return split;
 }
 

@@ -3,6 +3,7 @@
 #include "conversion.h"
 #include "digits.h"
 #include "exact_result.h"
+#include "sixty_fourths.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,26 +17,9 @@ constexpr std::uint64_t InchesPer127Fifths = 127;
 
 // 64ths of an inch in a millimetre: 64 / 25.4 is 320 / 127.
 constexpr std::uint64_t SixtyFourthsTimes127PerMm = 320;
-constexpr std::uint64_t SixtyFourthsPerInch = 64;
 
 // Nothing is computed for a length of 10^300 or more in either unit.
 constexpr std::int64_t LimitPower = 300;
-
-// "1.3/8", "1000.3/8", "-1/2" or "3/8": a length of a whole number of 64ths with a fraction, in
-// lowest terms, its whole inches ungrouped as the inch entry reads them back.
-std::string FractionText(bool negative, std::uint64_t sixtyFourths) {
-    std::uint64_t numerator = sixtyFourths % SixtyFourthsPerInch;
-    std::uint64_t denominator = SixtyFourthsPerInch;
-    while (numerator % 2 == 0) {
-        numerator /= 2;
-        denominator /= 2;
-    }
-    std::string text = negative ? "-" : "";
-    if (const std::uint64_t whole = sixtyFourths / SixtyFourthsPerInch; whole != 0) {
-        text.append(std::to_string(whole)).push_back('.');
-    }
-    return text.append(std::to_string(numerator)).append("/").append(std::to_string(denominator));
-}
 
 } // namespace
 
@@ -74,13 +58,11 @@ std::string InchesText(const Reading& millimetres) {
         return {};
     }
     // A fraction where the exact length is a multiple of 1/64 inch with a fractional part, below
-    // 10^15 inches: a decimal still being typed ("25.") looks for none yet.
-    if (!millimetres.trailingPoint) {
-        if (const auto sixtyFourths = SixtyFourths(*millimetres.length, Column::Millimetres);
-            sixtyFourths && *sixtyFourths % SixtyFourthsPerInch != 0 &&
-            *sixtyFourths / SixtyFourthsPerInch < PowersOfTen[15]) {
-            return FractionText(shown->negative, *sixtyFourths);
-        }
+    // 10^15 inches.
+    if (const auto sixtyFourths = SixtyFourths(*millimetres.length, Column::Millimetres);
+        sixtyFourths && *sixtyFourths % SixtyFourthsPerInch != 0 &&
+        *sixtyFourths / SixtyFourthsPerInch < PowersOfTen[15]) {
+        return FractionText(shown->negative, *sixtyFourths);
     }
     return ApplyPattern(*shown, ResultPattern);
 }

@@ -2,6 +2,7 @@
 
 #include "conversion.h"
 #include "exact_length.h"
+#include "sixty_fourths.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,31 +12,6 @@ namespace conversion {
 namespace {
 
 constexpr int Precisions[] = {16, 32, 64};
-constexpr std::uint64_t SixtyFourthsPerInch = 64;
-
-// A whole number of 64ths of an inch as the inch entry reads it back.
-std::string FractionText(bool negative, std::uint64_t sixtyFourths) {
-    const std::uint64_t whole = sixtyFourths / SixtyFourthsPerInch;
-    std::uint64_t numerator = sixtyFourths % SixtyFourthsPerInch;
-    std::uint64_t denominator = SixtyFourthsPerInch;
-    while (numerator != 0 && numerator % 2 == 0) {
-        numerator /= 2;
-        denominator /= 2;
-    }
-    std::string text = negative ? "-" : "";
-    if (whole != 0) {
-        text += std::to_string(whole);
-    }
-    if (numerator != 0) {
-        // Whole inches and their fraction are joined by a point, as the inch result box writes
-        // them.
-        if (whole != 0) {
-            text += '.';
-        }
-        text.append(std::to_string(numerator)).append("/").append(std::to_string(denominator));
-    }
-    return text;
-}
 
 // A gap in thousandths of a millimetre: "-0.078", "+0.047", "0.000". Written by hand: a keystroke
 // writes up to three, and printf would cost more than the rest of the line.

@@ -59,26 +59,14 @@ std::string_view Visible(std::string_view entry, std::string& buffer) {
     return buffer;
 }
 
-// Bytes of the blank that ends `text`, 0 for none: a space or tab, or a Unicode space separator
-// (U+00A0; U+1680; U+2000 to U+200A, U+202F and U+205F; U+3000).
-inline std::size_t BlankEndingAt(std::string_view text) {
-    const auto* end = reinterpret_cast<const unsigned char*>(text.data()) + text.size();
-    const std::size_t size = text.size();
-    if (size >= 1 && (end[-1] == ' ' || end[-1] == '\t')) {
-        return 1;
+// Bytes of the blank character that ends `text`, 0 for none.
+std::size_t BlankEndingAt(std::string_view text) {
+    for (std::size_t size = 1; size <= 3 && size <= text.size(); ++size) {
+        if (BlankCharacterAt(text.substr(text.size() - size)) == size) {
+            return size;
+        }
     }
-    if (size >= 2 && end[-2] == 0xC2 && end[-1] == 0xA0) {
-        return 2;
-    }
-    if (size < 3) {
-        return 0;
-    }
-    const bool space = (end[-3] == 0xE2 && end[-2] == 0x80 &&
-                        ((end[-1] >= 0x80 && end[-1] <= 0x8A) || end[-1] == 0xAF)) ||
-                       (end[-3] == 0xE2 && end[-2] == 0x81 && end[-1] == 0x9F) ||
-                       (end[-3] == 0xE1 && end[-2] == 0x9A && end[-1] == 0x80) ||
-                       (end[-3] == 0xE3 && end[-2] == 0x80 && end[-1] == 0x80);
-    return space ? 3 : 0;
+    return 0;
 }
 
 // The entry without the blanks around it.
@@ -219,7 +207,6 @@ struct Quantity {
     std::optional<ExactNumber> decimal;
     std::optional<Ratio> ratio;
     bool plain = true;
-    bool trailingPoint = false;
     /// A fraction without whole units ("1/2", "½"), which after feet needs its inch mark.
     bool bareFraction = false;
     /// Whole units joined to a fraction by "+", which a sign before it makes a sum.
@@ -605,7 +592,6 @@ std::optional<Quantity> Reader::QuantityAt(bool decimalOnly) {
     }
     Quantity quantity;
     quantity.plain = number->plain;
-    quantity.trailingPoint = number->trailingPoint;
     quantity.decimal = number->value;
     if (decimalOnly) {
         return quantity;
@@ -1318,9 +1304,7 @@ bool PlainNumber(std::string_view text, Reading& reading) {
     const std::size_t integerEnd = SkipDigits(text, at);
     number.integer = text.substr(at, integerEnd - at);
     at = integerEnd;
-    bool point = false;
     if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        point = true;
         const std::size_t fractionEnd = SkipDigits(text, at + 1);
         number.fraction = text.substr(at + 1, fractionEnd - at - 1);
         at = fractionEnd;
@@ -1350,7 +1334,6 @@ bool PlainNumber(std::string_view text, Reading& reading) {
     }
     number.point = static_cast<std::int64_t>(number.integer.size()) + exponent;
     reading.length = Length::Decimal(number, 1, 0);
-    reading.trailingPoint = point && number.fraction.empty() && exponent == 0;
     // "1,016" and "1.016" read as a decimal, where an English reader sees a thousand.
     reading.plain =
         !(number.fraction.size() == 3 && !number.integer.empty() && number.integer != "0");

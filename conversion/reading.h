@@ -62,8 +62,6 @@ struct Reading {
     /// The entry is a plain number of its column's unit: digits with an optional sign, point or
     /// comma, and exponent, and no comma or point before exactly three last digits.
     bool plain = false;
-    /// A millimetre entry that ends with its point: a decimal still being typed.
-    bool trailingPoint = false;
     /// Lengths added, subtracted, multiplied or divided, or in parentheses: the length is their
     /// value.
     bool expression = false;

@@ -38,35 +38,6 @@ CodePoint Decode(std::string_view text) {
     return {value, size};
 }
 
-// The Unicode space separators, each a blank where a space is one.
-constexpr bool IsSpace(char32_t c) {
-    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
-// Bytes of the blank character that `text` begins with, 0 for none; `tab` says it is a tab. A
-// paste may hold long runs of blanks, so their bytes are compared as they come.
-std::size_t BlankCharacter(std::string_view text, bool& tab) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    tab = size >= 1 && bytes[0] == '\t';
-    if (size >= 1 && (bytes[0] == ' ' || tab)) {
-        return 1;
-    }
-    if (size >= 2 && bytes[0] == 0xC2 && bytes[1] == 0xA0) {
-        return 2;
-    }
-    if (size < 3) {
-        return 0;
-    }
-    const bool space = (bytes[0] == 0xE2 && bytes[1] == 0x80 &&
-                        ((bytes[2] >= 0x80 && bytes[2] <= 0x8A) || bytes[2] == 0xAF)) ||
-                       (bytes[0] == 0xE2 && bytes[1] == 0x81 && bytes[2] == 0x9F) ||
-                       (bytes[0] == 0xE1 && bytes[1] == 0x9A && bytes[2] == 0x80) ||
-                       (bytes[0] == 0xE3 && bytes[1] == 0x80 && bytes[2] == 0x80);
-    return space ? 3 : 0;
-}
-
 // Whether a character beyond ASCII is a letter of a word: Latin-1's (À to ÿ but × and ÷, and Ø
 // and ø, which are diameter signs), the micro sign and the Greek mu.
 constexpr bool IsLetter(char32_t c) {
@@ -151,12 +122,11 @@ Token TokenAt(std::string_view text) {
     const bool ascii = static_cast<unsigned char>(c) < 0x80;
     // A character beyond ASCII is decoded once, to tell which kind of token it begins.
     const CodePoint character = ascii ? CodePoint{static_cast<char32_t>(c), 1} : Decode(text);
-    if (c == ' ' || c == '\t' || IsSpace(character.value)) {
+    if (const std::size_t first = BlankCharacterAt(text); first != 0) {
         Token blank{TokenKind::Blank, {}, c == '\t', true};
-        std::size_t at = character.size;
-        bool tab = false;
-        while (const std::size_t next = BlankCharacter(text.substr(at), tab)) {
-            blank.tab = blank.tab || tab;
+        std::size_t at = first;
+        while (const std::size_t next = BlankCharacterAt(text.substr(at))) {
+            blank.tab = blank.tab || text[at] == '\t';
             blank.single = false;
             at += next;
         }

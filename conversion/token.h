@@ -63,4 +63,27 @@ struct Token {
 /// The token that `text` begins with; End for an empty text.
 Token TokenAt(std::string_view text);
 
+/// Bytes of the blank character that `text` begins with, 0 for none: a space or a tab, or a
+/// Unicode space separator (U+00A0; U+1680; U+2000 to U+200A, U+202F and U+205F; U+3000).
+inline std::size_t BlankCharacterAt(std::string_view text) {
+    // A paste may hold long runs of blanks, so their bytes are compared as they come.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    if (size >= 1 && (bytes[0] == ' ' || bytes[0] == '\t')) {
+        return 1;
+    }
+    if (size >= 2 && bytes[0] == 0xC2 && bytes[1] == 0xA0) {
+        return 2;
+    }
+    if (size < 3) {
+        return 0;
+    }
+    const bool space = (bytes[0] == 0xE2 && bytes[1] == 0x80 &&
+                        ((bytes[2] >= 0x80 && bytes[2] <= 0x8A) || bytes[2] == 0xAF)) ||
+                       (bytes[0] == 0xE2 && bytes[1] == 0x81 && bytes[2] == 0x9F) ||
+                       (bytes[0] == 0xE1 && bytes[1] == 0x9A && bytes[2] == 0x80) ||
+                       (bytes[0] == 0xE3 && bytes[1] == 0x80 && bytes[2] == 0x80);
+    return space ? 3 : 0;
+}
+
 } // namespace conversion

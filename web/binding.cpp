@@ -9,6 +9,7 @@
 // build writes into the page, are in a module of their own (site_binding.cpp), so that the
 // page's module does not carry them.
 
+#include "text_pair.h"
 #include "words/announcement.h"
 #include "words/column.h"
 
@@ -18,16 +19,10 @@
 #include <string>
 #include <string_view>
 
-#define EXPORT(name) extern "C" __attribute__((export_name(#name)))
-
 namespace {
 
-using Pair = std::array<std::uint32_t, 2>;
-
-Pair Words(std::string_view text) {
-    return {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data())),
-            static_cast<std::uint32_t>(text.size())};
-}
+using web::Pair;
+using web::Words;
 
 std::string entry;
 words::InchColumn inchColumn;

@@ -4,6 +4,7 @@
 //
 // Texts cross as UTF-8 in the module's memory, as (address, length) pairs of 32-bit words.
 
+#include "text_pair.h"
 #include "words/chart.h"
 #include "words/page_texts.h"
 #include "words/reading_texts.h"
@@ -14,16 +15,10 @@
 #include <cstdint>
 #include <string_view>
 
-#define EXPORT(name) extern "C" __attribute__((export_name(#name)))
-
 namespace {
 
-using Pair = std::array<std::uint32_t, 2>;
-
-Pair Words(std::string_view text) {
-    return {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data())),
-            static_cast<std::uint32_t>(text.size())};
-}
+using web::Pair;
+using web::Words;
 
 // Each fixed text with its name in words/texts.h or words/page_texts.h, so that the page is built
 // from them.

@@ -5,6 +5,7 @@
 #include "conversion/conversion.h"
 #include "conversion/exact_result.h"
 #include "conversion/feet_and_inches.h"
+#include "conversion/sixty_fourths.h"
 #include "feet.h"
 #include "reading_texts.h"
 #include "speech.h"
@@ -15,8 +16,7 @@
 namespace words {
 namespace {
 
-constexpr std::uint64_t SixtyFourthsPerInch = 64;
-constexpr std::uint64_t SixtyFourthsPerFoot = 12 * SixtyFourthsPerInch;
+constexpr std::uint64_t SixtyFourthsPerFoot = 12 * conversion::SixtyFourthsPerInch;
 // A reason quotes at most this many characters of an unknown unit.
 constexpr std::size_t QuotedCharacters = 20;
 
@@ -32,13 +32,7 @@ Sentence InchesSaid(const conversion::Length& length) {
     Sentence said;
     const bool negative = length.Negative();
     if (const auto sixtyFourths = conversion::SixtyFourths(length, conversion::Column::Inches)) {
-        const std::uint64_t whole = *sixtyFourths / SixtyFourthsPerInch;
-        std::uint64_t numerator = *sixtyFourths % SixtyFourthsPerInch;
-        std::uint64_t denominator = SixtyFourthsPerInch;
-        while (numerator != 0 && numerator % 2 == 0) {
-            numerator /= 2;
-            denominator /= 2;
-        }
+        const auto [whole, numerator, denominator] = conversion::InLowestTerms(*sixtyFourths);
         std::string number = negative && *sixtyFourths != 0 ? "-" : "";
         if (whole != 0 || numerator == 0) {
             number += std::to_string(whole);
