@@ -10,12 +10,13 @@
 // page's module does not carry them.
 
 #include "text_pair.h"
+#include "text_run.h"
 #include "words/announcement.h"
 #include "words/column.h"
 
 #include <__verbose_abort>
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,35 +26,48 @@ using web::Pair;
 using web::Words;
 
 std::string entry;
-words::InchColumn inchColumn;
-// The millimetre column's texts that only a screen reader reads are made when first asked for.
+// Each column's texts that only a screen reader hears are made when first asked for.
+words::InchEntry inchEntry;
 words::MmEntry mmEntry;
-std::array<Pair, 10> inchTable;
-std::array<Pair, 15> mmTable;
+web::TextRun<10> inchRun;
+web::TextRun<15> mmRun;
 
-const Pair* MmTable() {
-    const words::MmColumn& mmColumn = mmEntry.column();
-    mmTable = {Words(mmColumn.result),
-               Words(mmColumn.hint),
-               Words(mmColumn.spoken),
-               Words(mmColumn.copied),
-               Words(mmColumn.copiedSpoken),
-               Words(mmColumn.sixtyFourth),
-               Words(mmColumn.sixtyFourthMenu),
-               Words(mmColumn.feetAndInches),
-               Words(mmColumn.feetAndInchesMenu),
-               Words(mmColumn.description),
-               Words(mmColumn.sixtyFourthSpoken),
-               Words(mmColumn.feetAndInchesSpoken),
-               Words(mmColumn.readValue),
-               Words(mmColumn.readValueMenu),
-               Words(mmColumn.readValueSpoken)};
-    return mmTable.data();
+const std::uint32_t* InchTexts() {
+    const words::InchColumn& column = inchEntry.column();
+    return inchRun.Hand({column.rejected ? "1" : "", column.result, column.spoken, column.copied,
+                         column.copiedSpoken, column.hint, column.description, column.readValue,
+                         column.readValueMenu, column.readValueSpoken});
 }
-// The announcement waiting for typing to pause, by words/'s rule; the page runs the timer.
+
+const std::uint32_t* MmTexts() {
+    const words::MmColumn& column = mmEntry.column();
+    return mmRun.Hand({column.result, column.hint, column.spoken, column.copied,
+                       column.copiedSpoken, column.sixtyFourth, column.sixtyFourthMenu,
+                       column.feetAndInches, column.feetAndInchesMenu, column.description,
+                       column.sixtyFourthSpoken, column.feetAndInchesSpoken, column.readValue,
+                       column.readValueMenu, column.readValueSpoken});
+}
+
+// The announcement waiting for typing to pause, by words/'s rule; the page runs the timer. What
+// it says is made once the pause has passed, from the latest column of the entry that changed
+// last: most keys are followed by another before then.
 words::Announcement announcement;
+std::optional<std::uint32_t> waitingColumn;
 std::string announced;
 Pair announcedPair;
+
+// The latest column of an entry (0 inches, 1 millimetres) as it is announced.
+const std::string& SpokenOf(std::uint32_t column) {
+    return column == 0 ? inchEntry.Spoken().spoken : mmEntry.Spoken().spoken;
+}
+
+// The announcement that waits, its words made now.
+void MakeWaiting() {
+    if (waitingColumn) {
+        announcement.change(SpokenOf(*waitingColumn));
+        waitingColumn.reset();
+    }
+}
 
 } // namespace
 
@@ -78,51 +92,57 @@ EXPORT(convertisseur_entry) char* Entry(std::uint32_t size) {
     return entry.data();
 }
 
-/// The inch entry's column: rejected ("1" or empty), result, spoken, copied, copiedSpoken, hint,
-/// description, readValue, readValueMenu, readValueSpoken.
-EXPORT(convertisseur_read_inch) const Pair* ReadInch(std::uint32_t size) {
-    inchColumn = words::ReadInchEntry(std::string_view{entry}.substr(0, size));
-    inchTable = {Words(inchColumn.rejected ? "1" : ""),
-                 Words(inchColumn.result),
-                 Words(inchColumn.spoken),
-                 Words(inchColumn.copied),
-                 Words(inchColumn.copiedSpoken),
-                 Words(inchColumn.hint),
-                 Words(inchColumn.description),
-                 Words(inchColumn.readValue),
-                 Words(inchColumn.readValueMenu),
-                 Words(inchColumn.readValueSpoken)};
-    return inchTable.data();
+/// The inch entry's column, as a text run: rejected ("1" or empty), result, spoken, copied,
+/// copiedSpoken, hint, description, readValue, readValueMenu, readValueSpoken; spoken,
+/// copiedSpoken, description and readValueSpoken are empty until convertisseur_speak_inch.
+EXPORT(convertisseur_read_inch) const std::uint32_t* ReadInch(std::uint32_t size) {
+    inchEntry.Show(std::string_view{entry}.substr(0, size));
+    return InchTexts();
 }
 
-/// The millimetre entry's column: result, hint, spoken, copied, copiedSpoken, sixtyFourth,
-/// sixtyFourthMenu, feetAndInches, feetAndInchesMenu, description, sixtyFourthSpoken,
-/// feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken; description, copiedSpoken,
-/// sixtyFourthSpoken and feetAndInchesSpoken are empty until convertisseur_speak_mm.
-EXPORT(convertisseur_read_mm) const Pair* ReadMm(std::uint32_t size) {
+/// The millimetre entry's column, as a text run: result, hint, spoken, copied, copiedSpoken,
+/// sixtyFourth, sixtyFourthMenu, feetAndInches, feetAndInchesMenu, description,
+/// sixtyFourthSpoken, feetAndInchesSpoken, readValue, readValueMenu, readValueSpoken; spoken,
+/// copiedSpoken, description, sixtyFourthSpoken, feetAndInchesSpoken and readValueSpoken are
+/// empty until convertisseur_speak_mm.
+EXPORT(convertisseur_read_mm) const std::uint32_t* ReadMm(std::uint32_t size) {
     mmEntry.Show(std::string_view{entry}.substr(0, size));
-    return MmTable();
+    return MmTexts();
+}
+
+/// The latest inch column again, with the texts that convertisseur_read_inch leaves empty.
+EXPORT(convertisseur_speak_inch) const std::uint32_t* SpeakInch() {
+    inchEntry.Spoken();
+    return InchTexts();
 }
 
 /// The latest millimetre column again, with the texts that convertisseur_read_mm leaves empty.
-EXPORT(convertisseur_speak_mm) const Pair* SpeakMm() {
+EXPORT(convertisseur_speak_mm) const std::uint32_t* SpeakMm() {
     mmEntry.Spoken();
-    return MmTable();
+    return MmTexts();
 }
 
 /// The latest column of an entry (0 inches, 1 millimetres) changed the announcement that waits:
 /// whether one waits now, for which the page starts the pause again.
 EXPORT(convertisseur_announcement_change) std::uint32_t AnnouncementChange(std::uint32_t column) {
-    return announcement.change(column == 0 ? inchColumn.spoken : mmEntry.column().spoken);
+    const bool speaks = column == 0 ? inchEntry.speaks() : mmEntry.speaks();
+    announcement.cancel();
+    waitingColumn.reset();
+    if (speaks) {
+        waitingColumn = column;
+    }
+    return speaks ? 1 : 0;
 }
 
 /// Drops the announcement waiting.
 EXPORT(convertisseur_announcement_cancel) void AnnouncementCancel() {
     announcement.cancel();
+    waitingColumn.reset();
 }
 
 /// The pause has passed: the announcement to make, as a pair, empty for none.
 EXPORT(convertisseur_announcement_take) const Pair* AnnouncementTake() {
+    MakeWaiting();
     announced = announcement.take();
     announcedPair = Words(announced);
     return &announcedPair;
@@ -130,7 +150,8 @@ EXPORT(convertisseur_announcement_take) const Pair* AnnouncementTake() {
 
 /// The latest column of an entry (0 inches, 1 millimetres) was copied: what to say now.
 EXPORT(convertisseur_announcement_copy) const Pair* AnnouncementCopy(std::uint32_t column) {
-    announced = announcement.takeWithCopy(column == 0 ? inchColumn.copiedSpoken
+    MakeWaiting();
+    announced = announcement.takeWithCopy(column == 0 ? inchEntry.Spoken().copiedSpoken
                                                       : mmEntry.Spoken().copiedSpoken);
     announcedPair = Words(announced);
     return &announcedPair;

@@ -4,6 +4,7 @@
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
+const utf16 = new TextDecoder('utf-16');
 
 // The binding's number of each entry's column.
 const COLUMNS = { inch: 0, mm: 1 };
@@ -17,8 +18,10 @@ const MM_FIELDS = ['result', 'hint', 'spoken', 'copied', 'copiedSpoken', 'sixtyF
                    'sixtyFourthMenu', 'feetAndInches', 'feetAndInchesMenu', 'description',
                    'sixtyFourthSpoken', 'feetAndInchesSpoken', 'readValue', 'readValueMenu',
                    'readValueSpoken'];
-// What the module makes for a millimetre column only when it is asked for.
-const MM_SPOKEN = ['copiedSpoken', 'description', 'sixtyFourthSpoken', 'feetAndInchesSpoken'];
+// What the module makes for a column only when it is asked for: what only a screen reader hears.
+const INCH_SPOKEN = ['spoken', 'copiedSpoken', 'description', 'readValueSpoken'];
+const MM_SPOKEN = ['spoken', 'copiedSpoken', 'description', 'sixtyFourthSpoken',
+                   'feetAndInchesSpoken', 'readValueSpoken'];
 
 function wasiStubs(module) {
   const stubs = {};
@@ -59,65 +62,73 @@ export async function loadEngine(source) {
   // Views of the module's memory, made again only when it grows.
   let bytes = new Uint8Array(memory.buffer);
   let words = new Uint32Array(memory.buffer);
+  let units = new Uint16Array(memory.buffer);
   const view = () => {
     if (bytes.buffer !== memory.buffer) {
       bytes = new Uint8Array(memory.buffer);
       words = new Uint32Array(memory.buffer);
+      units = new Uint16Array(memory.buffer);
     }
   };
-
-  // Most texts are short and ASCII: read byte by byte, which costs less than a decoder's call.
   const text = (address, length) => {
     view();
-    if (length <= 64) {
-      let ascii = '';
-      for (let at = address; at < address + length; ++at) {
-        if (bytes[at] >= 0x80) {
-          return decoder.decode(bytes.subarray(address, address + length));
-        }
-        ascii += String.fromCharCode(bytes[at]);
-      }
-      return ascii;
-    }
     return decoder.decode(bytes.subarray(address, address + length));
   };
-  // A column's texts, read from the module when first asked for: a keystroke reads only those it
-  // shows. They stay in the module until its next call for the same entry, after which the column
-  // is stale and refuses to be read.
+
+  // A column's texts, as the module hands them (text_run.h): one run of UTF-16 units, made into
+  // one string when the column is first read, and where each text ends in it. They stay in the
+  // module until its next call for the same entry, after which the column is stale and refuses to
+  // be read.
   const latest = { inch: 0, mm: 0 };
-  // `later` names the texts that the module makes only when `speak` is called, once for a column:
-  // those that only a screen reader reads.
-  const columnOf = (entry, names, later = [], speak = () => {}) => {
+  // `later` names the texts that the module makes only when `speak` is called, once for a column;
+  // it gives the column's run again.
+  const columnOf = (entry, names, later, speak) => {
     class Column {
-      constructor(address) {
-        this.address = address;
+      constructor(table) {
+        this.table = table / 4;
         this.call = ++latest[entry];
-        this.texts = [];
+        this.run = null;
+        this.cache = [];
         this.madeLater = false;
+      }
+
+      // Text i of the column's run, the run made into one string on the first.
+      read(i) {
+        if (latest[entry] !== this.call) {
+          throw new Error(`${entry} column read after a newer one`);
+        }
+        view();
+        if (this.run === null) {
+          const start = words[this.table] / 2;
+          const end = start + words[this.table + names.length];
+          this.run = utf16.decode(units.subarray(start, end));
+        }
+        return this.run.slice(i === 0 ? 0 : words[this.table + i], words[this.table + 1 + i]);
       }
     }
     names.forEach((name, i) => {
+      const made = later.includes(name);
       Object.defineProperty(Column.prototype, name, {
         get() {
-          if (this.texts[i] === undefined) {
-            if (latest[entry] !== this.call) {
-              throw new Error(`${entry} column read after a newer one`);
-            }
-            if (!this.madeLater && later.includes(name)) {
-              speak();
+          if (this.cache[i] === undefined) {
+            if (made && !this.madeLater) {
+              if (latest[entry] !== this.call) {
+                throw new Error(`${entry} column read after a newer one`);
+              }
+              this.table = speak() / 4;
+              this.run = null;
               this.madeLater = true;
             }
-            view();
-            const pair = this.address / 4 + 2 * i;
-            this.texts[i] = text(words[pair], words[pair + 1]);
+            this.cache[i] = this.read(i);
           }
-          return this.texts[i];
+          return this.cache[i];
         },
       });
     });
     return Column;
   };
-  const InchColumn = columnOf('inch', INCH_FIELDS);
+  const InchColumn = columnOf('inch', INCH_FIELDS, INCH_SPOKEN,
+                              () => calls.convertisseur_speak_inch());
   // Its first text is "1" or empty.
   Object.defineProperty(InchColumn.prototype, 'rejected', {
     get() {

@@ -61,47 +61,80 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return joined;
 }
 
-// The read value's copy, and for an expression an announcement that says its value first
-// ("55 pouces et 15 seizièmes, soit 1420,8125 millimètres"), as the value is what was computed.
-template <typename Column>
-void OfferReadValue(Column& column, const conversion::Reading& reading, conversion::Column unit) {
-    const Sentence value = ReadValue(reading, unit);
-    column.readValue = value.written;
-    std::string shown = value.written;
+// The read value's copy and its menu entry, with no-break blanks in what the menu shows.
+template <typename Column> void OfferReadValue(Column& column, std::string value) {
+    std::string shown = value;
     for (std::size_t blank = shown.find(' '); blank != std::string::npos;
          blank = shown.find(' ', blank)) {
         shown.replace(blank, 1, NoBreakSpace);
     }
     column.readValueMenu = MenuEntry(CopyReadValue, shown);
-    column.readValueSpoken = CopiedSpoken(value.written, value.spoken);
-    if (reading.expression && !column.result.empty() && !value.spoken.empty()) {
-        column.spoken = value.spoken + std::string{ThatIs} + column.spoken;
+    column.readValue = std::move(value);
+}
+
+// The announcement: the result in words, or why there is none; for an expression its value
+// first ("55 pouces et 15 seizièmes, soit 1420,8125 millimètres"), as the value is what was
+// computed. `readValueSpoken` is the read value as spoken, empty for none.
+std::string Announced(bool expression, std::string_view readValueSpoken, std::string resultSpoken,
+                      std::string_view reasonSpoken) {
+    if (resultSpoken.empty()) {
+        return std::string{reasonSpoken};
     }
+    if (expression && !readValueSpoken.empty()) {
+        return std::string{readValueSpoken}.append(ThatIs).append(resultSpoken);
+    }
+    return resultSpoken;
 }
 
 } // namespace
 
-InchColumn ReadInchEntry(std::string_view entry) {
+const InchColumn& InchEntry::Show(std::string_view entry) {
     conversion::ReadingBuffers buffers;
     const auto reading = conversion::ReadEntry(entry, conversion::Column::Inches, buffers);
-    InchColumn column;
+    m_column = InchColumn{};
+    m_lineSpoken.clear();
+    m_reasonSpoken.clear();
+    m_expression = false;
+    m_spoken = true;
+    InchColumn& column = m_column;
     if (reading.failure == conversion::Failure::Rejected) {
         column.rejected = true;
         return column;
     }
     column.result = conversion::MillimetresText(reading);
     // The result's hint is how the entry was read, or why it gives nothing.
-    const Sentence line = ReadingLine(reading, conversion::Column::Inches);
-    const Sentence reason = Reason(reading, !column.result.empty());
+    Sentence line = ReadingLine(reading, conversion::Column::Inches);
+    Sentence reason = Reason(reading, !column.result.empty());
     column.hint = line.written + reason.written;
-    column.description = line.spoken + reason.spoken;
     column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
-    column.spoken =
-        column.result.empty() ? reason.spoken : SpokenResult(column.result, SpokenUnit::Millimetre);
-    OfferReadValue(column, reading, conversion::Column::Inches);
+    OfferReadValue(column, ReadValue(reading, conversion::Column::Inches));
     column.copied = PlainNumber(column.result);
+    m_lineSpoken = std::move(line.spoken);
+    m_reasonSpoken = std::move(reason.spoken);
+    m_expression = reading.expression;
+    m_spoken = false;
+    return column;
+}
+
+const InchColumn& InchEntry::Spoken() {
+    if (m_spoken) {
+        return m_column;
+    }
+    m_spoken = true;
+    InchColumn& column = m_column;
+    column.description = m_lineSpoken + m_reasonSpoken;
+    const std::string readValue = SpokenResult(column.readValue, SpokenUnit::Inch);
+    column.spoken = Announced(m_expression, readValue,
+                              SpokenResult(column.result, SpokenUnit::Millimetre), m_reasonSpoken);
+    column.readValueSpoken = CopiedSpoken(column.readValue, readValue);
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     return column;
+}
+
+InchColumn ReadInchEntry(std::string_view entry) {
+    InchEntry column;
+    column.Show(entry);
+    return column.Spoken();
 }
 
 const MmColumn& MmEntry::Show(std::string_view entry) {
@@ -118,13 +151,7 @@ const MmColumn& MmEntry::Show(std::string_view entry) {
     Sentence reason = Reason(reading, !column.result.empty());
     column.hint = Lines({line.written, HintText(m_hint, m_feet), reason.written});
     column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
-    column.spoken = SpokenResult(column.result, SpokenUnit::Inch);
-    if (!column.spoken.empty()) {
-        column.spoken += SpokenSixtyFourth(m_hint) + SpokenFeetAndInches(m_feet);
-    } else {
-        column.spoken = reason.spoken;
-    }
-    OfferReadValue(column, reading, conversion::Column::Millimetres);
+    OfferReadValue(column, ReadValue(reading, conversion::Column::Millimetres));
     column.copied = PlainNumber(column.result);
     column.sixtyFourth = NearestSixtyFourth(m_hint);
     column.sixtyFourthMenu = MenuEntry(CopySixtyFourth, NearestSixtyFourth(m_hint, NoBreakSpace));
@@ -137,6 +164,7 @@ const MmColumn& MmEntry::Show(std::string_view entry) {
     }
     m_lineSpoken = std::move(line.spoken);
     m_reasonSpoken = std::move(reason.spoken);
+    m_expression = reading.expression;
     m_spoken = false;
     return column;
 }
@@ -147,6 +175,13 @@ const MmColumn& MmEntry::Spoken() {
     }
     m_spoken = true;
     MmColumn& column = m_column;
+    std::string result = SpokenResult(column.result, SpokenUnit::Inch);
+    if (!result.empty()) {
+        result += SpokenSixtyFourth(m_hint) + SpokenFeetAndInches(m_feet);
+    }
+    const std::string readValue = SpokenResult(column.readValue, SpokenUnit::Millimetre);
+    column.spoken = Announced(m_expression, readValue, std::move(result), m_reasonSpoken);
+    column.readValueSpoken = CopiedSpoken(column.readValue, readValue);
     column.description = Lines({m_lineSpoken, SpokenHint(m_hint, m_feet), m_reasonSpoken});
     column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
     column.sixtyFourthSpoken = CopiedSpoken(column.sixtyFourth, SpokenNearestSixtyFourth(m_hint));

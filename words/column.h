@@ -99,19 +99,40 @@ struct MmColumn {
 /// Everything the inch entry's text gives.
 InchColumn ReadInchEntry(std::string_view entry);
 
+/// The inch entry's column in two steps from one reading, for a front end that makes what only a
+/// screen reader hears when it is heard (the page): Show gives every text but the spoken ones
+/// (spoken, copiedSpoken, description, readValueSpoken), which stay empty until Spoken adds them.
+/// ReadInchEntry is both steps at once.
+class InchEntry {
+public:
+    const InchColumn& Show(std::string_view entry);
+    const InchColumn& Spoken();
+    const InchColumn& column() const { return m_column; }
+    /// Whether Spoken gives the column something to announce.
+    bool speaks() const { return !m_column.result.empty() || !m_reasonSpoken.empty(); }
+
+private:
+    InchColumn m_column;
+    // What the spoken texts are made from.
+    std::string m_lineSpoken;
+    std::string m_reasonSpoken;
+    bool m_expression = false;
+    bool m_spoken = true;
+};
+
 /// Everything the millimetre entry's text gives.
 MmColumn ReadMmEntry(std::string_view entry);
 
-/// The millimetre entry's column in two steps from one reading, for a front end that writes the
-/// texts only a screen reader reads once typing pauses (the page): Show gives every text but the
-/// result box's description and what is said once a copy is made (copiedSpoken,
-/// sixtyFourthSpoken, feetAndInchesSpoken), which stay empty until Spoken adds them.
-/// ReadMmEntry is both steps at once.
+/// The millimetre entry's column in the same two steps: Show gives every text but the spoken
+/// ones (spoken, copiedSpoken, description, sixtyFourthSpoken, feetAndInchesSpoken,
+/// readValueSpoken), which stay empty until Spoken adds them. ReadMmEntry is both steps at once.
 class MmEntry {
 public:
     const MmColumn& Show(std::string_view entry);
     const MmColumn& Spoken();
     const MmColumn& column() const { return m_column; }
+    /// Whether Spoken gives the column something to announce.
+    bool speaks() const { return !m_column.result.empty() || !m_reasonSpoken.empty(); }
 
 private:
     MmColumn m_column;
@@ -120,6 +141,7 @@ private:
     std::optional<conversion::LengthInFeet> m_feet;
     std::string m_lineSpoken;
     std::string m_reasonSpoken;
+    bool m_expression = false;
     bool m_spoken = true;
 };
 

@@ -145,33 +145,28 @@ Sentence ReadingLine(const conversion::Reading& reading, conversion::Column colu
     return Labelled(ReadAs, line);
 }
 
-Sentence ReadValue(const conversion::Reading& reading, conversion::Column column) {
+std::string ReadValue(const conversion::Reading& reading, conversion::Column column) {
     if (!reading.length || reading.plain) {
         return {};
     }
     const conversion::Length& length = *reading.length;
     if (column == conversion::Column::Inches) {
         if (const auto sixtyFourths = conversion::SixtyFourths(length, column)) {
-            Sentence value = InchesSaid(length);
             // The mixed number with a plain blank, as copies are written.
-            std::string copy =
-                value.written.substr(0, value.written.find(std::string{NoBreakSpace} + "po"));
+            const std::string written = InchesSaid(length).written;
+            std::string copy = written.substr(0, written.find(std::string{NoBreakSpace} + "po"));
             for (std::size_t at = copy.find(NoBreakSpace); at != std::string::npos;
                  at = copy.find(NoBreakSpace)) {
                 copy.replace(at, NoBreakSpace.size(), " ");
             }
-            return {copy, SpokenLength(copy, SpokenUnit::Inch)};
+            return copy;
         }
     }
     const auto shown = conversion::RoundShown(length, 1, 1, 0);
     if (!shown) {
         return {};
     }
-    const std::string number =
-        Ungrouped(conversion::ApplyPattern(*shown, conversion::ResultPattern));
-    return {number,
-            SpokenLength(number, column == conversion::Column::Inches ? SpokenUnit::Inch
-                                                                      : SpokenUnit::Millimetre)};
+    return Ungrouped(conversion::ApplyPattern(*shown, conversion::ResultPattern));
 }
 
 Sentence Reason(const conversion::Reading& reading, bool hasResult) {

@@ -23,8 +23,8 @@ Sentence ReadingLine(const conversion::Reading& reading, conversion::Column colu
 
 /// The value that the reading line states, as a copy gives it: a mixed number for a multiple of
 /// 1/64 inch ("55 15/16"), else a plain decimal without group blanks ("2437.5"), which the entry
-/// reads back as the same value; and as speech says it. Empty where there is no reading line.
-Sentence ReadValue(const conversion::Reading& reading, conversion::Column column);
+/// reads back as the same value. Empty where there is no reading line.
+std::string ReadValue(const conversion::Reading& reading, conversion::Column column);
 
 /// Why an entry with digits gives no result: "Aucun résultat : plusieurs longueurs". Empty for
 /// an entry that gives a result (`hasResult`), has no digit, is still being typed, or is rejected

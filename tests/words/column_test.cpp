@@ -345,38 +345,72 @@ TEST(column_test, one_reading_a_keystroke) {
     }
 }
 
-// The page's two steps give what ReadMmEntry gives, from the same one reading: the texts only a
-// screen reader reads are left for the second.
+// The page's two steps give what ReadInchEntry and ReadMmEntry give, from the same one reading:
+// the texts only a screen reader hears are left for the second, and whether it announces
+// anything is known after the first.
+const std::string_view TwoStepEntries[] = {
+    "450",         "2300",   "2 m 40", "9.525", "25.4", "1/2",    "6-8 mm", "",    "1e400",
+    "(1 + 2) / 2", "5' 6\"", "1.3/8",  "abc",   "2x4",  "12.3.4", "Ø 12,7", "-3/8"};
+
+TEST(column_test, the_spoken_texts_of_an_inch_entry_come_after_from_the_same_reading) {
+    for (const std::string_view entry : TwoStepEntries) {
+        const InchColumn whole = ReadInchEntry(entry);
+        InchEntry steps;
+        const std::uint64_t before = conversion::EntriesRead();
+        const InchColumn shown = steps.Show(entry);
+        for (const std::string* later :
+             {&shown.spoken, &shown.copiedSpoken, &shown.description, &shown.readValueSpoken}) {
+            EXPECT_EQ("", *later) << entry;
+        }
+        EXPECT_EQ(!whole.spoken.empty(), steps.speaks()) << entry;
+        const InchColumn& spoken = steps.Spoken();
+        EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
+        EXPECT_EQ(whole.rejected, shown.rejected) << entry;
+        for (const auto& [got, expected] : {std::pair{shown.result, whole.result},
+                                            {shown.hint, whole.hint},
+                                            {shown.placeholder, whole.placeholder},
+                                            {shown.copied, whole.copied},
+                                            {shown.readValue, whole.readValue},
+                                            {shown.readValueMenu, whole.readValueMenu},
+                                            {spoken.spoken, whole.spoken},
+                                            {spoken.copiedSpoken, whole.copiedSpoken},
+                                            {spoken.description, whole.description},
+                                            {spoken.readValueSpoken, whole.readValueSpoken}}) {
+            EXPECT_EQ(expected, got) << entry;
+        }
+    }
+}
+
 TEST(column_test, the_spoken_texts_of_a_millimetre_entry_come_after_from_the_same_reading) {
-    for (const std::string_view entry :
-         {"450", "2300", "2 m 40", "9.525", "25.4", "1/2", "6-8 mm", "", "1e400"}) {
+    for (const std::string_view entry : TwoStepEntries) {
         const MmColumn whole = ReadMmEntry(entry);
         MmEntry steps;
         const std::uint64_t before = conversion::EntriesRead();
         const MmColumn shown = steps.Show(entry);
-        EXPECT_EQ("", shown.description) << entry;
-        EXPECT_EQ("", shown.copiedSpoken) << entry;
-        EXPECT_EQ("", shown.sixtyFourthSpoken) << entry;
-        EXPECT_EQ("", shown.feetAndInchesSpoken) << entry;
+        for (const std::string* later :
+             {&shown.spoken, &shown.copiedSpoken, &shown.description, &shown.sixtyFourthSpoken,
+              &shown.feetAndInchesSpoken, &shown.readValueSpoken}) {
+            EXPECT_EQ("", *later) << entry;
+        }
+        EXPECT_EQ(!whole.spoken.empty(), steps.speaks()) << entry;
         const MmColumn& spoken = steps.Spoken();
         EXPECT_EQ(before + 1, conversion::EntriesRead()) << entry;
-        for (const auto& [got, expected] :
-             {std::pair{shown.result, whole.result},
-              {shown.hint, whole.hint},
-              {shown.spoken, whole.spoken},
-              {shown.placeholder, whole.placeholder},
-              {shown.copied, whole.copied},
-              {shown.sixtyFourth, whole.sixtyFourth},
-              {shown.sixtyFourthMenu, whole.sixtyFourthMenu},
-              {shown.feetAndInches, whole.feetAndInches},
-              {shown.feetAndInchesMenu, whole.feetAndInchesMenu},
-              {shown.readValue, whole.readValue},
-              {shown.readValueMenu, whole.readValueMenu},
-              {shown.readValueSpoken, whole.readValueSpoken},
-              {spoken.description, whole.description},
-              {spoken.copiedSpoken, whole.copiedSpoken},
-              {spoken.sixtyFourthSpoken, whole.sixtyFourthSpoken},
-              {spoken.feetAndInchesSpoken, whole.feetAndInchesSpoken}}) {
+        for (const auto& [got, expected] : {std::pair{shown.result, whole.result},
+                                            {shown.hint, whole.hint},
+                                            {shown.placeholder, whole.placeholder},
+                                            {shown.copied, whole.copied},
+                                            {shown.sixtyFourth, whole.sixtyFourth},
+                                            {shown.sixtyFourthMenu, whole.sixtyFourthMenu},
+                                            {shown.feetAndInches, whole.feetAndInches},
+                                            {shown.feetAndInchesMenu, whole.feetAndInchesMenu},
+                                            {shown.readValue, whole.readValue},
+                                            {shown.readValueMenu, whole.readValueMenu},
+                                            {spoken.spoken, whole.spoken},
+                                            {spoken.description, whole.description},
+                                            {spoken.copiedSpoken, whole.copiedSpoken},
+                                            {spoken.sixtyFourthSpoken, whole.sixtyFourthSpoken},
+                                            {spoken.feetAndInchesSpoken, whole.feetAndInchesSpoken},
+                                            {spoken.readValueSpoken, whole.readValueSpoken}}) {
             EXPECT_EQ(expected, got) << entry;
         }
         EXPECT_FALSE(entry == "450" && spoken.description.empty());
