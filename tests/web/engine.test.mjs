@@ -53,3 +53,31 @@ test('the deepest parentheses leave the module whole', () => {
     assert.equal(engine.readMm('10').hint.split('\n').length, 3, `after ${c.entry.slice(0, 40)}`);
   }
 });
+
+// The module makes the announcement's words once the pause has passed: they are those of the
+// entry that changed last, as it stands then, also when the other entry was read since. "~" is
+// the no-break space.
+const ANNOUNCED = [
+  { keys: [['readInch', '1', true], ['readMm', '25,4', false]], said: '25,4~millimètres' },
+  { keys: [['readInch', '1', true], ['readInch', '2', true]], said: '50,8~millimètres' },
+  { keys: [['readInch', '1', true], ['readMm', '25,4', true]], said: '1~pouce' },
+  { keys: [['readMm', '10', true], ['readMm', '', true]], said: '' },
+  { keys: [['readMm', '6-8', true]], said: 'Aucun résultat~: plusieurs longueurs' },
+  { keys: [['readInch', '1', true], ['readMm', '25,4', false]], copied: 'mm',
+    said: '25,4~millimètres. Copié~: 1' },
+];
+
+test('the announcement says the entry that changed last, once the pause has passed', () => {
+  for (const c of ANNOUNCED) {
+    engine.announcement.cancel();
+    for (const [column, entry, changed] of c.keys) {
+      engine[column](entry);
+      if (changed) {
+        engine.announcement.change(column === 'readInch' ? 'inch' : 'mm');
+      }
+    }
+    const said = c.copied === undefined ? engine.announcement.take()
+      : engine.announcement.copied(c.copied);
+    assert.equal(said, c.said.replaceAll('~', '\u00a0'), JSON.stringify(c.keys));
+  }
+});
