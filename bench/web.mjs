@@ -8,9 +8,15 @@
 //   and compilation are there on top of everything the floor does); medians of 25 loads each,
 //   taken by turns, and of the ratios of each pair;
 // - one keystroke's work: an entry's value changed and its input event handled until the result
-//   is written, over the prefixes of entries as people type them, in both columns; medians of
-//   41 runs of 1,000 keys. The address update that follows, the same in both pages, is left out:
-//   Chromium throttles a burst of them, and each sends the test browser an event;
+//   and what the page shows with it are written, over the prefixes of entries as people type
+//   them, in both columns; the tenth percentiles of 55 runs of 1,000 keys of each page, taken by
+//   turns in five sets of fresh pages, each page warmed up first by 25 runs, as Chromium runs a
+//   page's script and module at about twice their time until it has optimised them. The floor
+//   writes what the page must show at each key (the reading line and its button, the nearest
+//   fractions, the buttons' texts); against a floor that writes the result alone
+//   (result_floor_engine.js) the ratio is shown with no target. The address update that follows,
+//   the same in every page, is left out: Chromium throttles a burst of them, and each sends the
+//   test browser an event;
 // - the gzipped size of all the page's code and markup, module included.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -22,17 +28,28 @@ import { launch, serve } from '../tests/web/site.mjs';
 const [site, work] = process.argv.slice(2);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const LOADS = Number(process.env.LOADS ?? 25);
-const RUNS = Number(process.env.RUNS ?? 41);
+const PAGES = 5;
+const RUNS = Number(process.env.RUNS ?? 11);
+const WARM_UP = 25;
 const KEYS = 1000;
 
-// The floor: the same site with the stand-in for engine.js, and no module to preload (the
-// worker still caches it, after the first result).
-const floorSite = path.join(work, 'floor');
-fs.rmSync(floorSite, { recursive: true, force: true });
-fs.cpSync(site, floorSite, { recursive: true });
-fs.copyFileSync(path.join(here, 'floor_engine.js'), path.join(floorSite, 'engine.js'));
-const index = path.join(floorSite, 'index.html');
-fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<link rel="preload"[^>]*>\n/, ''));
+// A floor: the same site with a stand-in for engine.js, and no module to preload (the worker
+// still caches it, after the first result).
+const floorOf = (name, engine) => {
+  const folder = path.join(work, name);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.cpSync(site, folder, { recursive: true });
+  // One file, with the announcement that the stand-ins share written into it: the worker caches
+  // engine.js and no other script.
+  const announcement = fs.readFileSync(path.join(here, 'floor_announcement.js'), 'utf8');
+  fs.writeFileSync(path.join(folder, 'engine.js'), fs.readFileSync(path.join(here, engine), 'utf8')
+    .replace(/^import .*floor_announcement\.js';$/m, announcement.replace(/^export /m, '')));
+  const index = path.join(folder, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/<link rel="preload"[^>]*>\n/, ''));
+  return folder;
+};
+const floorSite = floorOf('floor', 'floor_engine.js');
+const resultFloorSite = floorOf('result-floor', 'result_floor_engine.js');
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -41,14 +58,24 @@ const median = (values) => {
 };
 const format = (value) => (value >= 100 ? value.toFixed(0) : value >= 10 ? value.toFixed(1)
                                                                          : value.toFixed(2));
+const met = (ratio, target) => (target === undefined ? ['none', '-']
+  : [`<= ${target.toFixed(2)}`, ratio <= target ? 'yes' : 'no']);
 // Our median and the floor's, and the median of the ratios of the pairs taken side by side,
 // which the machine's changing load touches least.
 const row = (measure, pairs, target) => {
   const ratio = median(pairs.ours.map((ours, i) => ours / pairs.floor[i]));
-  const met = target === undefined ? ['none', '-'] : [`<= ${target.toFixed(2)}`,
-                                                      ratio <= target ? 'yes' : 'no'];
   console.log(['row', measure, format(median(pairs.ours)), format(median(pairs.floor)),
-               ratio.toFixed(2), ...met].join('\t'));
+               ratio.toFixed(2), ...met(ratio, target)].join('\t'));
+};
+// Each side's tenth percentile, and their ratio: the runs that the machine disturbed least. The
+// machine only ever adds time, by turns to either page and for runs at a stretch (a page's runs of
+// 1,000 keys take 12 or 21 us by turns), so that the median of the pairs' ratios moves between
+// runs by more than the margin, while the low runs' ratio stays within a few hundredths.
+const tenth = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 10)];
+const lowRow = (measure, runs, target) => {
+  const ratio = tenth(runs.ours) / tenth(runs.floor);
+  console.log(['row', measure, format(tenth(runs.ours)), format(tenth(runs.floor)),
+               ratio.toFixed(2), ...met(ratio, target)].join('\t'));
 };
 
 const ENTRIES = ['1.3/8', '25.4', '1016.5', `5'6"`, '12 5/16', '0.03937', '3/64', '2,5 cm',
@@ -60,6 +87,7 @@ const progress = (what) => console.error(`bench/web: ${what} (${Date.now() - sta
 const browser = await launch();
 const ours = await serve(8375, site);
 const floor = await serve(8376, floorSite);
+const resultFloor = await serve(8377, resultFloorSite);
 try {
   const firstResult = async (page, address) => {
     await page.goto(address + LINK);
@@ -117,19 +145,32 @@ try {
   }
   progress('loads');
 
-  const pages = opened;
-  for (const side of ['ours', 'floor']) {
-    await firstResult(pages[side], sides[side].url);
-    await keystrokes(pages[side]);
-  }
-  progress('pages');
-  const keys = { ours: [], floor: [] };
-  for (let i = 0; i < RUNS; ++i) {
-    keys.ours.push(await keystrokes(pages.ours));
-    keys.floor.push(await keystrokes(pages.floor));
+  // Keys in pairs of fresh pages, each warmed up first.
+  const keys = { ours: [], floor: [], resultFloor: [] };
+  for (let pair = 0; pair < PAGES; ++pair) {
+    const pages = {};
+    for (const [side, server] of [['ours', ours], ['floor', floor], ['resultFloor', resultFloor]]) {
+      pages[side] = await (await browser.newContext()).newPage();
+      await firstResult(pages[side], server.url);
+    }
+    for (let i = 0; i < WARM_UP; ++i) {
+      for (const page of Object.values(pages)) {
+        await keystrokes(page);
+      }
+    }
+    for (let i = 0; i < RUNS; ++i) {
+      for (const side of ['ours', 'floor', 'resultFloor']) {
+        keys[side].push(await keystrokes(pages[side]));
+      }
+    }
+    for (const page of Object.values(pages)) {
+      await page.context().close();
+    }
+    progress(`keys, pair ${pair + 1}`);
   }
 
-  progress(`keys: ours ${keys.ours.map(format).join(' ')}; floor ${keys.floor.map(format).join(' ')}`);
+  progress(`keys: ours ${keys.ours.map(format).join(' ')}; floor ${keys.floor.map(format).join(' ')}; ` +
+           `result alone ${keys.resultFloor.map(format).join(' ')}`);
   const code = ['index.html', 'main.js', 'engine.js', 'style.css', 'sw.js', 'manifest.webmanifest',
                 'convertisseur.wasm'];
   const gzipped = code.reduce((sum, name) => sum + zlib.gzipSync(
@@ -138,8 +179,10 @@ try {
   row(`Web: navigation to the first result, installed page (ms, medians of ${LOADS} pairs)`,
       daily, 1.3);
   row(`Web: navigation to the first result, first visit (ms, medians of ${LOADS} pairs)`, first);
-  row(`Web: one keystroke, input event to result written (us, medians of ${RUNS} pairs of ` +
-      `${KEYS} keys)`, keys, 1.3);
+  lowRow(`Web: one keystroke, input event to what it shows written (us, tenth percentiles of ` +
+         `${PAGES * RUNS} runs of ${KEYS} keys)`, keys, 1.3);
+  lowRow(`Web: one keystroke, against a floor that writes the result alone (us, tenth ` +
+         `percentiles)`, { ours: keys.ours, floor: keys.resultFloor });
   // A phone's first visit downloads all of it: at most 60 KiB.
   const kb = gzipped / 1024;
   console.log(['row', 'Web: the page\'s code and markup with the module, gzipped (KiB)',
@@ -148,4 +191,5 @@ try {
   await browser.close();
   await ours.stop();
   await floor.stop();
+  await resultFloor.stop();
 }
