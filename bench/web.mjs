@@ -70,7 +70,7 @@ const row = (measure, pairs, target) => {
 // Each side's tenth percentile, and their ratio: the runs that the machine disturbed least. The
 // machine only ever adds time, by turns to either page and for runs at a stretch (a page's runs of
 // 1,000 keys take 12 or 21 us by turns), so that the median of the pairs' ratios moves between
-// runs by more than the margin, while the low runs' ratio stays within a few hundredths.
+// runs by more than the margin, and the low runs' ratio far less.
 const tenth = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 10)];
 const lowRow = (measure, runs, target) => {
   const ratio = tenth(runs.ours) / tenth(runs.floor);
