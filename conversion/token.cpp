@@ -4,19 +4,8 @@
 #include "units.h"
 
 namespace conversion {
-namespace {
 
-constexpr bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// A character beyond ASCII: its code point and its bytes; size 0 for a broken sequence.
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t size = 0;
-};
-
-CodePoint Decode(std::string_view text) {
+CodePoint CodePointAt(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
     if (size == 0 || text.size() < size) {
@@ -38,6 +27,12 @@ CodePoint Decode(std::string_view text) {
     return {value, size};
 }
 
+namespace {
+
+constexpr bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // Whether a character beyond ASCII is a letter of a word: Latin-1's (À to ÿ but × and ÷, and Ø
 // and ø, which are diameter signs), the micro sign and the Greek mu.
 constexpr bool IsLetter(char32_t c) {
@@ -56,7 +51,7 @@ std::size_t LetterAt(std::string_view text) {
     if (static_cast<unsigned char>(text[0]) < 0xC2) {
         return 0;
     }
-    const CodePoint c = Decode(text);
+    const CodePoint c = CodePointAt(text);
     return IsLetter(c.value) ? c.size : 0;
 }
 
@@ -121,7 +116,7 @@ Token TokenAt(std::string_view text) {
     const char c = text[0];
     const bool ascii = static_cast<unsigned char>(c) < 0x80;
     // A character beyond ASCII is decoded once, to tell which kind of token it begins.
-    const CodePoint character = ascii ? CodePoint{static_cast<char32_t>(c), 1} : Decode(text);
+    const CodePoint character = ascii ? CodePoint{static_cast<char32_t>(c), 1} : CodePointAt(text);
     if (const std::size_t first = BlankCharacterAt(text); first != 0) {
         Token blank{TokenKind::Blank, {}, c == '\t', true};
         std::size_t at = first;

@@ -63,6 +63,16 @@ struct Token {
 /// The token that `text` begins with; End for an empty text.
 Token TokenAt(std::string_view text);
 
+/// A character beyond ASCII in UTF-8: its code point and its bytes.
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t size = 0;
+};
+
+/// The character beyond ASCII that `text` begins with; size 0 where its bytes are none (ASCII, a
+/// broken sequence, an overlong form, a surrogate, past U+10FFFF).
+CodePoint CodePointAt(std::string_view text);
+
 /// Bytes of the blank character that `text` begins with, 0 for none: a space or a tab, or a
 /// Unicode space separator (U+00A0; U+1680; U+2000 to U+200A, U+202F and U+205F; U+3000).
 inline std::size_t BlankCharacterAt(std::string_view text) {

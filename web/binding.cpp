@@ -50,21 +50,18 @@ const std::uint32_t* MmTexts() {
 
 // The announcement waiting for typing to pause, by words/'s rule; the page runs the timer. What
 // it says is made once the pause has passed, from the latest column of the entry that changed
-// last: most keys are followed by another before then.
-words::Announcement announcement;
+// last (0 inches, 1 millimetres): most keys are followed by another before then. `announcement`
+// holds it only from then until it is taken.
 std::optional<std::uint32_t> waitingColumn;
+words::Announcement announcement;
 std::string announced;
 Pair announcedPair;
-
-// The latest column of an entry (0 inches, 1 millimetres) as it is announced.
-const std::string& SpokenOf(std::uint32_t column) {
-    return column == 0 ? inchEntry.Spoken().spoken : mmEntry.Spoken().spoken;
-}
 
 // The announcement that waits, its words made now.
 void MakeWaiting() {
     if (waitingColumn) {
-        announcement.change(SpokenOf(*waitingColumn));
+        announcement.change(*waitingColumn == 0 ? inchEntry.Spoken().spoken
+                                                : mmEntry.Spoken().spoken);
         waitingColumn.reset();
     }
 }
@@ -126,17 +123,12 @@ EXPORT(convertisseur_speak_mm) const std::uint32_t* SpeakMm() {
 /// whether one waits now, for which the page starts the pause again.
 EXPORT(convertisseur_announcement_change) std::uint32_t AnnouncementChange(std::uint32_t column) {
     const bool speaks = column == 0 ? inchEntry.speaks() : mmEntry.speaks();
-    announcement.cancel();
-    waitingColumn.reset();
-    if (speaks) {
-        waitingColumn = column;
-    }
+    waitingColumn = speaks ? std::optional{column} : std::nullopt;
     return speaks ? 1 : 0;
 }
 
 /// Drops the announcement waiting.
 EXPORT(convertisseur_announcement_cancel) void AnnouncementCancel() {
-    announcement.cancel();
     waitingColumn.reset();
 }
 

@@ -94,9 +94,6 @@ export async function loadEngine(source) {
 
       // Text i of the column's run, the run made into one string on the first.
       read(i) {
-        if (latest[entry] !== this.call) {
-          throw new Error(`${entry} column read after a newer one`);
-        }
         view();
         if (this.run === null) {
           const start = words[this.table] / 2;
@@ -111,10 +108,10 @@ export async function loadEngine(source) {
       Object.defineProperty(Column.prototype, name, {
         get() {
           if (this.cache[i] === undefined) {
+            if (latest[entry] !== this.call) {
+              throw new Error(`${entry} column read after a newer one`);
+            }
             if (made && !this.madeLater) {
-              if (latest[entry] !== this.call) {
-                throw new Error(`${entry} column read after a newer one`);
-              }
               this.table = speak() / 4;
               this.run = null;
               this.madeLater = true;

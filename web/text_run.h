@@ -5,6 +5,8 @@
 // it. A keystroke reads most of a column, and a decoder call costs more than the decoding of a
 // short text.
 
+#include "conversion/token.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,42 +16,24 @@
 
 namespace web {
 
-/// The UTF-16 units of a UTF-8 text appended to `units`; a byte that begins no character, or a
-/// sequence that is not one (overlong, a surrogate, past U+10FFFF), is one U+FFFD a byte.
+/// The UTF-16 units of a UTF-8 text appended to `units`; a byte that begins no character, as the
+/// engine reads characters, is one U+FFFD.
 inline void AppendUtf16(std::u16string& units, std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80) {
-            units.push_back(lead);
-            ++at;
-            continue;
-        }
-        const std::size_t size = lead >= 0xF8   ? 0
-                                 : lead >= 0xF0 ? 4
-                                 : lead >= 0xE0 ? 3
-                                 : lead >= 0xC0 ? 2
-                                                : 0;
-        char32_t value = lead & (0x3F >> (size == 0 ? 0 : size - 1));
-        bool whole = size != 0 && at + size <= text.size();
-        for (std::size_t next = 1; whole && next < size; ++next) {
-            const auto byte = static_cast<unsigned char>(text[at + next]);
-            whole = (byte & 0xC0) == 0x80;
-            value = value << 6 | (byte & 0x3F);
-        }
-        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!whole || value < Smallest[size] || (value >= 0xD800 && value <= 0xDFFF) ||
-            value > 0x10FFFF) {
+        const conversion::CodePoint character =
+            lead < 0x80 ? conversion::CodePoint{lead, 1} : conversion::CodePointAt(text.substr(at));
+        if (character.size == 0) {
             units.push_back(u'\uFFFD');
             ++at;
-            continue;
-        }
-        if (value >= 0x10000) {
-            units.push_back(static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + ((value - 0x10000) & 0x3FF)));
+        } else if (character.value >= 0x10000) {
+            units.push_back(static_cast<char16_t>(0xD800 + ((character.value - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((character.value - 0x10000) & 0x3FF)));
+            at += character.size;
         } else {
-            units.push_back(static_cast<char16_t>(value));
+            units.push_back(static_cast<char16_t>(character.value));
+            at += character.size;
         }
-        at += size;
     }
 }
 

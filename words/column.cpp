@@ -72,18 +72,23 @@ template <typename Column> void OfferReadValue(Column& column, std::string value
     column.readValue = std::move(value);
 }
 
-// The announcement: the result in words, or why there is none; for an expression its value
-// first ("55 pouces et 15 seizièmes, soit 1420,8125 millimètres"), as the value is what was
-// computed. `readValueSpoken` is the read value as spoken, empty for none.
-std::string Announced(bool expression, std::string_view readValueSpoken, std::string resultSpoken,
-                      std::string_view reasonSpoken) {
+// What both columns speak alike, from their spoken parts: the announcement, the result in words
+// (`resultSpoken`) or why there is none, for an expression its value first ("55 pouces et 15
+// seizièmes, soit 1420,8125 millimètres") as the value is what was computed; and what is said
+// once the result or the read value, in `readUnit`, is copied.
+template <typename Column>
+void SpeakAlike(Column& column, const SpokenParts& parts, std::string resultSpoken,
+                SpokenUnit readUnit) {
+    const std::string readValue = SpokenResult(column.readValue, readUnit);
     if (resultSpoken.empty()) {
-        return std::string{reasonSpoken};
+        column.spoken = parts.reason;
+    } else if (parts.expression && !readValue.empty()) {
+        column.spoken = readValue + std::string{ThatIs} + resultSpoken;
+    } else {
+        column.spoken = std::move(resultSpoken);
     }
-    if (expression && !readValueSpoken.empty()) {
-        return std::string{readValueSpoken}.append(ThatIs).append(resultSpoken);
-    }
-    return resultSpoken;
+    column.readValueSpoken = CopiedSpoken(column.readValue, readValue);
+    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
 }
 
 } // namespace
@@ -92,10 +97,7 @@ const InchColumn& InchEntry::Show(std::string_view entry) {
     conversion::ReadingBuffers buffers;
     const auto reading = conversion::ReadEntry(entry, conversion::Column::Inches, buffers);
     m_column = InchColumn{};
-    m_lineSpoken.clear();
-    m_reasonSpoken.clear();
-    m_expression = false;
-    m_spoken = true;
+    m_parts = SpokenParts{};
     InchColumn& column = m_column;
     if (reading.failure == conversion::Failure::Rejected) {
         column.rejected = true;
@@ -109,25 +111,19 @@ const InchColumn& InchEntry::Show(std::string_view entry) {
     column.placeholder = reason.written.empty() ? std::string{} : std::string{NoResult};
     OfferReadValue(column, ReadValue(reading, conversion::Column::Inches));
     column.copied = PlainNumber(column.result);
-    m_lineSpoken = std::move(line.spoken);
-    m_reasonSpoken = std::move(reason.spoken);
-    m_expression = reading.expression;
-    m_spoken = false;
+    m_parts = {std::move(line.spoken), std::move(reason.spoken), reading.expression, true};
     return column;
 }
 
 const InchColumn& InchEntry::Spoken() {
-    if (m_spoken) {
+    if (!m_parts.pending) {
         return m_column;
     }
-    m_spoken = true;
+    m_parts.pending = false;
     InchColumn& column = m_column;
-    column.description = m_lineSpoken + m_reasonSpoken;
-    const std::string readValue = SpokenResult(column.readValue, SpokenUnit::Inch);
-    column.spoken = Announced(m_expression, readValue,
-                              SpokenResult(column.result, SpokenUnit::Millimetre), m_reasonSpoken);
-    column.readValueSpoken = CopiedSpoken(column.readValue, readValue);
-    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
+    column.description = m_parts.line + m_parts.reason;
+    SpeakAlike(column, m_parts, SpokenResult(column.result, SpokenUnit::Millimetre),
+               SpokenUnit::Inch);
     return column;
 }
 
@@ -162,28 +158,22 @@ const MmColumn& MmEntry::Show(std::string_view entry) {
     } else {
         column.feetAndInchesMenu = MenuEntry(CopyFeetAndInches, {});
     }
-    m_lineSpoken = std::move(line.spoken);
-    m_reasonSpoken = std::move(reason.spoken);
-    m_expression = reading.expression;
-    m_spoken = false;
+    m_parts = {std::move(line.spoken), std::move(reason.spoken), reading.expression, true};
     return column;
 }
 
 const MmColumn& MmEntry::Spoken() {
-    if (m_spoken) {
+    if (!m_parts.pending) {
         return m_column;
     }
-    m_spoken = true;
+    m_parts.pending = false;
     MmColumn& column = m_column;
     std::string result = SpokenResult(column.result, SpokenUnit::Inch);
     if (!result.empty()) {
         result += SpokenSixtyFourth(m_hint) + SpokenFeetAndInches(m_feet);
     }
-    const std::string readValue = SpokenResult(column.readValue, SpokenUnit::Millimetre);
-    column.spoken = Announced(m_expression, readValue, std::move(result), m_reasonSpoken);
-    column.readValueSpoken = CopiedSpoken(column.readValue, readValue);
-    column.description = Lines({m_lineSpoken, SpokenHint(m_hint, m_feet), m_reasonSpoken});
-    column.copiedSpoken = CopiedSpoken(column.copied, SpokenNumber(column.copied));
+    SpeakAlike(column, m_parts, std::move(result), SpokenUnit::Millimetre);
+    column.description = Lines({m_parts.line, SpokenHint(m_hint, m_feet), m_parts.reason});
     column.sixtyFourthSpoken = CopiedSpoken(column.sixtyFourth, SpokenNearestSixtyFourth(m_hint));
     if (m_feet) {
         column.feetAndInchesSpoken =

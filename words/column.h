@@ -99,6 +99,16 @@ struct MmColumn {
 /// Everything the inch entry's text gives.
 InchColumn ReadInchEntry(std::string_view entry);
 
+/// What a column's spoken texts are made from, kept by its first step for its second: the reading
+/// line and the reason as spoken, and whether the entry was an expression.
+struct SpokenParts {
+    std::string line;
+    std::string reason;
+    bool expression = false;
+    /// The second step is still to come.
+    bool pending = false;
+};
+
 /// The inch entry's column in two steps from one reading, for a front end that makes what only a
 /// screen reader hears when it is heard (the page): Show gives every text but the spoken ones
 /// (spoken, copiedSpoken, description, readValueSpoken), which stay empty until Spoken adds them.
@@ -109,15 +119,11 @@ public:
     const InchColumn& Spoken();
     const InchColumn& column() const { return m_column; }
     /// Whether Spoken gives the column something to announce.
-    bool speaks() const { return !m_column.result.empty() || !m_reasonSpoken.empty(); }
+    bool speaks() const { return !m_column.result.empty() || !m_parts.reason.empty(); }
 
 private:
     InchColumn m_column;
-    // What the spoken texts are made from.
-    std::string m_lineSpoken;
-    std::string m_reasonSpoken;
-    bool m_expression = false;
-    bool m_spoken = true;
+    SpokenParts m_parts;
 };
 
 /// Everything the millimetre entry's text gives.
@@ -132,17 +138,14 @@ public:
     const MmColumn& Spoken();
     const MmColumn& column() const { return m_column; }
     /// Whether Spoken gives the column something to announce.
-    bool speaks() const { return !m_column.result.empty() || !m_reasonSpoken.empty(); }
+    bool speaks() const { return !m_column.result.empty() || !m_parts.reason.empty(); }
 
 private:
     MmColumn m_column;
-    // What the spoken texts are made from.
+    // What the spoken texts are made from, with the nearest fractions and the feet.
+    SpokenParts m_parts;
     std::vector<conversion::NearestFraction> m_hint;
     std::optional<conversion::LengthInFeet> m_feet;
-    std::string m_lineSpoken;
-    std::string m_reasonSpoken;
-    bool m_expression = false;
-    bool m_spoken = true;
 };
 
 } // namespace words
