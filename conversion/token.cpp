@@ -7,7 +7,12 @@ namespace conversion {
 
 CodePoint CodePointAt(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    // F8 to FF begin no sequence in UTF-8: their low bits would spell characters again.
+    const std::size_t size = lead >= 0xF8   ? 0
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
     if (size == 0 || text.size() < size) {
         return {};
     }
