@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -26,17 +27,21 @@ using web::Pair;
 using web::Words;
 
 std::string entry;
-// Each column's texts that only a screen reader hears are made when first asked for.
+// Each column's texts that only a screen reader hears are made when first asked for. A rejected
+// inch entry leaves the latest column in place (it is read into `inchTried`): the page keeps its
+// result, shown as stale, and still asks for its spoken texts.
 words::InchEntry inchEntry;
+words::InchEntry inchTried;
 words::MmEntry mmEntry;
 web::TextRun<10> inchRun;
+web::TextRun<10> rejectedRun;
 web::TextRun<15> mmRun;
 
 const std::uint32_t* InchTexts() {
     const words::InchColumn& column = inchEntry.column();
-    return inchRun.Hand({column.rejected ? "1" : "", column.result, column.spoken, column.copied,
-                         column.copiedSpoken, column.hint, column.description, column.readValue,
-                         column.readValueMenu, column.readValueSpoken});
+    return inchRun.Hand({"", column.result, column.spoken, column.copied, column.copiedSpoken,
+                         column.hint, column.description, column.readValue, column.readValueMenu,
+                         column.readValueSpoken});
 }
 
 const std::uint32_t* MmTexts() {
@@ -91,9 +96,13 @@ EXPORT(convertisseur_entry) char* Entry(std::uint32_t size) {
 
 /// The inch entry's column, as a text run: rejected ("1" or empty), result, spoken, copied,
 /// copiedSpoken, hint, description, readValue, readValueMenu, readValueSpoken; spoken,
-/// copiedSpoken, description and readValueSpoken are empty until convertisseur_speak_inch.
+/// copiedSpoken, description and readValueSpoken are empty until convertisseur_speak_inch. A
+/// rejected entry gives "1" and empty texts, and leaves the latest column as it was.
 EXPORT(convertisseur_read_inch) const std::uint32_t* ReadInch(std::uint32_t size) {
-    inchEntry.Show(std::string_view{entry}.substr(0, size));
+    if (inchTried.Show(std::string_view{entry}.substr(0, size)).rejected) {
+        return rejectedRun.Hand({"1", "", "", "", "", "", "", "", "", ""});
+    }
+    std::swap(inchEntry, inchTried);
     return InchTexts();
 }
 

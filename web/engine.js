@@ -126,11 +126,11 @@ export async function loadEngine(source) {
   };
   const InchColumn = columnOf('inch', INCH_FIELDS, INCH_SPOKEN,
                               () => calls.convertisseur_speak_inch());
-  // Its first text is "1" or empty.
-  Object.defineProperty(InchColumn.prototype, 'rejected', {
-    get() {
-      return this.rejectedText !== '';
-    },
+  InchColumn.prototype.rejected = false;
+  // A rejected inch entry: its texts are all empty, and the module keeps the latest column, which
+  // stays readable, as the page keeps showing its result.
+  const REJECTED = Object.freeze({
+    ...Object.fromEntries(INCH_FIELDS.map((name) => [name, ''])), rejectedText: '1', rejected: true,
   });
   const MmColumn = columnOf('mm', MM_FIELDS, MM_SPOKEN, () => calls.convertisseur_speak_mm());
 
@@ -164,7 +164,10 @@ export async function loadEngine(source) {
 
   return {
     readInch(entry) {
-      return new InchColumn(calls.convertisseur_read_inch(write(entry)));
+      const table = calls.convertisseur_read_inch(write(entry));
+      view();
+      // The run's first text, "1" or empty, tells a rejected entry.
+      return words[table / 4 + 1] !== 0 ? REJECTED : new InchColumn(table);
     },
     readMm(entry) {
       return new MmColumn(calls.convertisseur_read_mm(write(entry)));

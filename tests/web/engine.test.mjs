@@ -37,6 +37,18 @@ test('a column is not read once a newer one of its entry has replaced its texts'
   assert.equal(mm.result, '1');
 });
 
+test('a rejected inch entry leaves the latest column readable', () => {
+  const read = engine.readInch('1 1/2');
+  const rejected = engine.readInch('1,5./');
+  assert.equal(rejected.rejected, true);
+  assert.equal(rejected.result, '');
+  assert.equal(read.rejected, false);
+  assert.equal(read.result, '38.1');
+  assert.equal(read.description, 'Lu\u00a0: 1\u00a0pouce et demi');
+  engine.announcement.change('inch');
+  assert.equal(engine.announcement.take(), '38,1\u00a0millimètres');
+});
+
 // Parentheses as deep as the reader goes, or one level deeper, in either column: the texts of
 // the next entries are still right, as the module's stack does not run into its data.
 const DEEPEST = [

@@ -171,6 +171,19 @@ test('keeps a rejected inch entry as typed, with the alert, and its earlier resu
   await page.context().close();
 });
 
+// The stale result of a rejected entry is still described, once typing pauses, as the entry that
+// gave it reads: the module keeps that entry's column.
+test('describes the stale result of a rejected entry as the entry that gave it', async () => {
+  const page = await open();
+  await page.inch.focus();
+  await page.keyboard.type('1 1/2./');
+  assert.match(await page.getByRole('alert').innerText(), /^Erreur de saisie/);
+  await until(async () => (await described(page, 'Millimètres, résultat')) ===
+    'Aucun résultat\u00a0: nombre illisible', 'the description of 1 1/2.');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 // What each copy button puts in the clipboard, what the live region then says, in the spoken
 // forms, once the result's own announcement has been made, and what is shown under the button,
 // in the written ones; the button shows what it copies. Spoken texts keep a number and its unit
